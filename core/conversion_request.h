@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "conversion_state.h"
+#include "view.h"
+
+namespace quorvane {
+
+// The conversion request: reads both bases and the numeral through the view,
+// keeps what it read in the state and writes the results back. Every event
+// that can change a result runs umrechClick.
+class Umrechnung {
+  public:
+    Umrechnung(Zustand& zustand, Ansicht& ansicht) : zustand_(zustand), ansicht_(ansicht) {}
+
+    // Start values, once, before the window is shown: bases 10 and 16 with
+    // their names, empty results, and the stored input text read into the
+    // state. Writes no result.
+    void FormCreate();
+
+    // Reads both selectors into the state, clamped to 2..36 with a message
+    // under the selector when a clamp acts, and reads the numeral into Wert.
+    void ZahlenZuweisen();
+
+    // Reads `s` in BasisEin. An empty text gives 0 and leaves Fehler as it
+    // was; otherwise Fehler tells whether the reading failed, and a failure
+    // has been shown in one error box before this returns. The result means
+    // nothing while Fehler is raised.
+    std::uint32_t Konvert(std::string_view s);
+
+    // Names both bases, reads everything again and, when the reading
+    // succeeded, writes the value in the target base and in grouped binary.
+    // After a failure both result fields keep their texts.
+    void umrechClick();
+
+  private:
+    Zustand& zustand_;
+    Ansicht& ansicht_;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,10 @@
+#include "conversion_state.h"
+
+namespace quorvane {
+
+Zustand& programmZustand() {
+    static Zustand zustand;
+    return zustand;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,30 @@
+# Sourced by the scripts at the top of the project.
+#
+# ensure_packages PACKAGE...: installs those Debian packages that are not
+# installed yet. Needs root for that; without it, prints the one command to
+# run and fails.
+ensure_packages() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing Debian packages. Install them as root, then run this again:" >&2
+        echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        return 1
+    fi
+    echo "Installing ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# What building the program needs.
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+
+# What the tests, the benchmarks and the fuzzer need on top.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libgmp-dev clang libclang-rt-14-dev xvfb xdotool)

@@ -1,0 +1,167 @@
+#include "conversion_request.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "numeral_reading.h"
+#include "recording_view.h"
+
+namespace quorvane {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class RequestTest : public ::testing::Test {
+  protected:
+    Zustand zustand;
+    test::RecordingView view;
+    Umrechnung umrechnung{zustand, view};
+
+    // Runs a request and returns only what it logged.
+    Log request() {
+        view.log.clear();
+        umrechnung.umrechClick();
+        return view.log;
+    }
+};
+
+TEST_F(RequestTest, FormCreateSetsStartValuesAndReadsTheStoredTextWithoutWritingAResult) {
+    zustand = {3, 4, 99, true};
+    view.spin1 = 2;
+    view.spin2 = 2;
+    umrechnung.FormCreate();
+    EXPECT_EQ(view.log, (Log{"set SpinEdit1: 10", "set Label12: dezimal", "set SpinEdit2: 16",
+                             "set Label13: hexadezimal", "set erg: ", "set Bin: ", "read SpinEdit1",
+                             "read SpinEdit2", "read zahl"}));
+    EXPECT_EQ(zustand.BasisEin, 10);
+    EXPECT_EQ(zustand.BasisZiel, 16);
+    EXPECT_EQ(zustand.Wert, 1u);
+    EXPECT_FALSE(zustand.Fehler);
+
+    EXPECT_EQ(request(), (Log{"read SpinEdit1", "set Label12: dezimal", "read SpinEdit2",
+                              "set Label13: hexadezimal", "read SpinEdit1", "read SpinEdit2",
+                              "read zahl", "set erg: 1", "set Bin: 1"}));
+}
+
+TEST_F(RequestTest, FormCreateClearsAnEarlierFailureEvenWhenTheStoredTextIsEmpty) {
+    zustand.Fehler = true;
+    view.zahl = "";
+    umrechnung.FormCreate();
+    EXPECT_FALSE(zustand.Fehler);
+    EXPECT_EQ(view.boxes(), 0);
+}
+
+TEST_F(RequestTest, ValidRequestNamesBothBasesThenWritesErgBeforeBin) {
+    view.spin1 = 16;
+    view.spin2 = 10;
+    view.zahl = "ff";
+    EXPECT_EQ(request(), (Log{"read SpinEdit1", "set Label12: hexadezimal", "read SpinEdit2",
+                              "set Label13: dezimal", "read SpinEdit1", "read SpinEdit2",
+                              "read zahl", "set erg: 255", "set Bin:   1111  1111"}));
+    EXPECT_EQ(zustand.Wert, 255u);
+    EXPECT_EQ(view.zahl, "ff");
+}
+
+TEST_F(RequestTest, FailedReadingShowsOneBoxAndLeavesTheResultsAlone) {
+    view.zahl = "42";
+    request();
+    view.spin1 = 8;
+    view.zahl = "9";
+    EXPECT_EQ(request(), (Log{"read SpinEdit1", "set Label12: oktal", "read SpinEdit2",
+                              "set Label13: hexadezimal", "read SpinEdit1", "read SpinEdit2",
+                              "read zahl", "box: " + std::string(kMeldungUngueltigeZiffer)}));
+    EXPECT_TRUE(zustand.Fehler);
+    EXPECT_EQ(view.shown("erg"), "2A");
+
+    view.zahl = "1777777777777";
+    const Log log = request();
+    EXPECT_EQ(log.back(), "box: " + std::string(kMeldungZuGross));
+    EXPECT_EQ(view.boxes(), 1);
+}
+
+TEST_F(RequestTest, EmptyTextAfterASuccessShowsZero) {
+    view.zahl = "7";
+    request();
+    view.zahl = "";
+    request();
+    EXPECT_EQ(view.boxes(), 0);
+    EXPECT_EQ(view.shown("erg"), "0");
+    EXPECT_EQ(view.shown("Bin"), "  0");
+}
+
+TEST_F(RequestTest, EmptyTextAfterAFailureWritesNothingUntilTheNextGoodNumeral) {
+    view.zahl = "7";
+    request();
+    view.zahl = "7x";
+    request();
+    view.zahl = "";
+    const Log log = request();
+    EXPECT_EQ(log.back(), "read zahl");
+    EXPECT_TRUE(zustand.Fehler);
+    EXPECT_EQ(view.shown("erg"), "7");
+
+    view.zahl = "8";
+    request();
+    EXPECT_FALSE(zustand.Fehler);
+    EXPECT_EQ(view.shown("erg"), "8");
+    EXPECT_EQ(view.shown("Bin"), "  1000");
+}
+
+TEST_F(RequestTest, ChangingOnlyTheTargetBaseRereadsTheInput) {
+    view.zahl = "255";
+    request();
+    view.spin2 = 36;
+    request();
+    EXPECT_EQ(view.shown("Label13"), "");
+    EXPECT_EQ(view.shown("erg"), "73");
+    EXPECT_EQ(view.shown("Bin"), "  1111  1111");
+}
+
+TEST_F(RequestTest, ABaseBeyondTheLimitsIsClampedAndSaidUnderItsSelector) {
+    struct Case {
+        std::int32_t spin1, spin2;
+        const char* zahl;
+        const char* label12;
+        const char* label13;
+        const char* erg;
+    };
+    const Case cases[] = {
+        {37, 16, "Z", "Basis = 36...maximaler Wert", "hexadezimal", "23"},
+        {INT_MAX, 10, "10", "Basis = 36...maximaler Wert", "dezimal", "36"},
+        {1, 16, "11", "basis = 2...minimaler Wert", "hexadezimal", "3"},
+        {INT_MIN, 10, "11", "basis = 2...minimaler Wert", "dezimal", "3"},
+        {10, 40, "71", "dezimal", "36...maximaler Wert", "1Z"},
+        {10, 0, "5", "dezimal", "Basis = 2...minimaler Wert", "101"},
+        {3, 36, "12", "", "", "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.spin1 << " / " << c.spin2 << " / " << c.zahl);
+        view.spin1 = c.spin1;
+        view.spin2 = c.spin2;
+        view.zahl = c.zahl;
+        request();
+        EXPECT_EQ(view.shown("Label12"), c.label12);
+        EXPECT_EQ(view.shown("Label13"), c.label13);
+        EXPECT_EQ(view.shown("erg"), c.erg);
+        EXPECT_EQ(view.boxes(), 0);
+        EXPECT_FALSE(zustand.Fehler);
+    }
+}
+
+TEST_F(RequestTest, AClampMessageReplacesTheEmptyNameAndGoesWhenTheBaseIsBack) {
+    view.spin1 = 37;
+    EXPECT_EQ(request(),
+              (Log{"read SpinEdit1", "set Label12: ", "read SpinEdit2", "set Label13: hexadezimal",
+                   "read SpinEdit1", "set Label12: Basis = 36...maximaler Wert", "read SpinEdit2",
+                   "read zahl", "set erg: 1", "set Bin: 1"}));
+    EXPECT_EQ(zustand.BasisEin, 36);
+    view.spin1 = 35;
+    request();
+    EXPECT_EQ(view.shown("Label12"), "");
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,166 @@
+// GMP is the reference here: every numeral is read by GMP as well, and the
+// expected outcome follows from the acceptance rule applied to GMP's value.
+#include <gmp.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "numeral_reading.h"
+#include "numeral_writing.h"
+
+namespace quorvane {
+namespace {
+
+class Mpz {
+  public:
+    Mpz() { mpz_init(v_); }
+    explicit Mpz(unsigned long n) { mpz_init_set_ui(v_, n); }
+    ~Mpz() { mpz_clear(v_); }
+    Mpz(const Mpz&) = delete;
+    Mpz& operator=(const Mpz&) = delete;
+    mpz_ptr get() { return v_; }
+    mpz_srcptr get() const { return v_; }
+
+    // Digits in `basis`; upper-case letters when `upper`.
+    std::string str(int basis, bool upper = true) const {
+        std::unique_ptr<char, decltype(&std::free)> s(
+            mpz_get_str(nullptr, upper ? -basis : basis, v_), &std::free);
+        return s.get();
+    }
+
+  private:
+    mpz_t v_;
+};
+
+// The leading run of zeros and blanks goes, one character at a time, but the
+// text never becomes empty; a lone blank left over reads as 0.
+std::string stripped(std::string text) {
+    while (text.size() > 1 && (text[0] == '0' || text[0] == ' ')) {
+        text.erase(0, 1);
+    }
+    return text == " " ? "0" : text;
+}
+
+bool allDigitsOf(const std::string& text, int basis) {
+    static const std::string kLower = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (char c : text) {
+        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+        const auto at = kLower.find(lower);
+        if (lower == '\0' || at == std::string::npos || static_cast<int>(at) >= basis) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Two blanks before every complete group of four, counted from the right.
+std::string regrouped(const std::string& bits) {
+    if (bits == "0") {
+        return "  0";
+    }
+    std::string out;
+    const std::size_t head = bits.size() % 4;
+    out += bits.substr(0, head);
+    for (std::size_t i = head; i < bits.size(); i += 4) {
+        out += "  " + bits.substr(i, 4);
+    }
+    return out;
+}
+
+void expectSameAsGmp(const std::string& text, int basis) {
+    SCOPED_TRACE(::testing::Message() << "\"" << text << "\" in base " << basis);
+    const Lesung lesung = lies(text, basis);
+    if (text.empty()) {
+        EXPECT_EQ(lesung.ausgang, Leseausgang::leer);
+        return;
+    }
+    const std::string numeral = stripped(text);
+    if (!allDigitsOf(numeral, basis)) {
+        EXPECT_EQ(lesung.ausgang, Leseausgang::ungueltigeZiffer);
+        return;
+    }
+    Mpz value;
+    ASSERT_EQ(mpz_set_str(value.get(), numeral.c_str(), basis), 0);
+    // With n >= 2 digits: accepted when basis * (V div basis) < 4294967295 div basis.
+    Mpz withoutLast;
+    mpz_fdiv_q_ui(withoutLast.get(), value.get(), basis);
+    mpz_mul_ui(withoutLast.get(), withoutLast.get(), basis);
+    const bool accepted =
+        numeral.size() == 1 || mpz_cmp_ui(withoutLast.get(), 4294967295ul / basis) < 0;
+    if (!accepted) {
+        EXPECT_EQ(lesung.ausgang, Leseausgang::zuGross);
+        return;
+    }
+    ASSERT_EQ(lesung.ausgang, Leseausgang::gelesen);
+    ASSERT_LE(mpz_cmp_ui(value.get(), 2147483647ul), 0);
+    EXPECT_EQ(lesung.wert, mpz_get_ui(value.get()));
+    EXPECT_EQ(ZielText(lesung.wert, basis), value.str(basis));
+    EXPECT_EQ(BinaerText(lesung.wert), regrouped(value.str(2)));
+}
+
+TEST(AgainstGmp, LargestAcceptedNumeralAndTheNextOneInEveryBase) {
+    for (int basis = 2; basis <= 36; ++basis) {
+        // The largest V of two or more digits with basis * (V div basis) below the limit.
+        const unsigned long limit = 4294967295ul / basis;
+        const unsigned long largest = (limit - 1) / basis * basis + (basis - 1);
+        Mpz value(largest);
+        expectSameAsGmp(value.str(basis), basis);
+        EXPECT_EQ(lies(value.str(basis), basis).ausgang, Leseausgang::gelesen);
+        mpz_add_ui(value.get(), value.get(), 1);
+        expectSameAsGmp(value.str(basis), basis);
+        EXPECT_EQ(lies(value.str(basis), basis).ausgang, Leseausgang::zuGross);
+    }
+}
+
+TEST(AgainstGmp, EveryPowerOfEveryBaseAndItsNeighbours) {
+    for (int basis = 2; basis <= 36; ++basis) {
+        Mpz power(1);
+        while (mpz_sizeinbase(power.get(), 2) <= 40) {
+            for (long delta : {-1L, 0L, 1L}) {
+                Mpz value;
+                if (delta < 0) {
+                    mpz_sub_ui(value.get(), power.get(), 1);
+                } else {
+                    mpz_add_ui(value.get(), power.get(), static_cast<unsigned long>(delta));
+                }
+                expectSameAsGmp(value.str(basis), basis);
+            }
+            mpz_mul_ui(power.get(), power.get(), basis);
+        }
+    }
+}
+
+TEST(AgainstGmp, SeededRandomNumerals) {
+    using namespace std::string_literals;
+    std::mt19937 rng(20261215);
+    const std::string kAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const std::string kBadBytes = " \t-+.,x\xC3\xA4\x7F/:@[`{\0"s;
+    auto pick = [&rng](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+    };
+    for (int round = 0; round < 5000; ++round) {
+        const int basis = 2 + static_cast<int>(pick(35));
+        std::string text(pick(4), ' ');
+        for (std::size_t zeros = pick(4); zeros > 0; --zeros) {
+            text.insert(pick(text.size() + 1), 1, '0');
+        }
+        for (std::size_t digits = 1 + pick(40); digits > 0; --digits) {
+            char digit = kAlphabet[pick(basis)];
+            if (pick(2) == 0) {
+                digit = static_cast<char>(std::tolower(static_cast<unsigned char>(digit)));
+            }
+            text += digit;
+        }
+        if (pick(4) == 0) {
+            text[pick(text.size())] = kBadBytes[pick(kBadBytes.size())];
+        }
+        expectSameAsGmp(text, basis);
+    }
+}
+
+}  // namespace
+}  // namespace quorvane
