@@ -1,0 +1,409 @@
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTest>
+
+#include <utility>
+
+#include "edit_field.h"
+#include "glyph_button.h"
+#include "label.h"
+#include "spin_edit.h"
+#include "tform1.h"
+
+namespace {
+
+QWidget* control(TForm1& f, const QByteArray& name) {
+    const std::pair<const char*, QWidget*> all[] = {
+        {"zahl", f.zahl},           {"Label1", f.Label1},   {"umrech", f.umrech},
+        {"abbrech", f.abbrech},     {"Label2", f.Label2},   {"Label3", f.Label3},
+        {"Label4", f.Label4},       {"erg", f.erg},         {"Image1", f.Image1},
+        {"Label5", f.Label5},       {"Label6", f.Label6},   {"Label7", f.Label7},
+        {"Label8", f.Label8},       {"Label9", f.Label9},   {"Bin", f.Bin},
+        {"Label10", f.Label10},     {"Label11", f.Label11}, {"SpinEdit1", f.SpinEdit1},
+        {"SpinEdit2", f.SpinEdit2}, {"Label12", f.Label12}, {"Label13", f.Label13},
+    };
+    for (const auto& [n, w] : all) {
+        if (name == n) {
+            return w;
+        }
+    }
+    qFatal("no control %s", name.constData());
+}
+
+// How a control's stored size applies.
+enum class Sizing { exact, heightFromFont, fitsText };
+
+bool holdsFocus(QWidget* w) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus == w || w->isAncestorOf(focus);
+}
+
+void showActive(QWidget& w) {
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+const char* const kNames[] = {"zahl",      "Label1",  "umrech", "abbrech", "Label2",  "Label3",
+                              "Label4",    "erg",     "Image1", "Label5",  "Label6",  "Label7",
+                              "Label8",    "Label9",  "Bin",    "Label10", "Label11", "SpinEdit1",
+                              "SpinEdit2", "Label12", "Label13"};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Sizing)
+
+class TestTForm1 : public QObject {
+    Q_OBJECT
+  private slots:
+    void bounds_data();
+    void bounds();
+    void windowSettings();
+    void widerMovesTheRightGroupAndStretchesBin();
+    void tallerMovesNothing();
+    void tabOrderCyclesBothWays();
+    void startsWithTheInputSelected();
+    void textsAndTips_data();
+    void textsAndTips();
+    void fontsAndColours_data();
+    void fontsAndColours();
+    void selectorsHoldTwoToThirtySix();
+    void fieldSettings();
+    void accessibleNames();
+    void doubleClicksOnLabelsAndPictureStayThere();
+    void pictureUnscaledFromTheTopLeft();
+    void glyphDrawsNoOlive();
+};
+
+void TestTForm1::bounds_data() {
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<Sizing>("sizing");
+    const std::pair<QRect, Sizing> rows[] = {
+        {{8, 176, 209, 28}, Sizing::heightFromFont},    // zahl
+        {{8, 152, 101, 21}, Sizing::fitsText},          // Label1
+        {{8, 8, 130, 33}, Sizing::exact},               // umrech
+        {{307, 8, 130, 33}, Sizing::exact},             // abbrech
+        {{304, 48, 110, 16}, Sizing::fitsText},         // Label2
+        {{8, 48, 130, 17}, Sizing::fitsText},           // Label3
+        {{344, 152, 67, 20}, Sizing::fitsText},         // Label4
+        {{235, 176, 200, 28}, Sizing::heightFromFont},  // erg
+        {{176, 16, 97, 73}, Sizing::exact},             // Image1
+        {{144, 104, 134, 13}, Sizing::fitsText},        // Label5
+        {{144, 120, 112, 13}, Sizing::fitsText},        // Label6
+        {{144, 136, 180, 13}, Sizing::fitsText},        // Label7
+        {{144, 152, 100, 13}, Sizing::fitsText},        // Label8
+        {{8, 216, 34, 16}, Sizing::fitsText},           // Label9
+        {{48, 216, 387, 21}, Sizing::heightFromFont},   // Bin
+        {{16, 64, 65, 17}, Sizing::exact},              // Label10
+        {{296, 64, 65, 17}, Sizing::exact},             // Label11
+        {{88, 64, 57, 21}, Sizing::heightFromFont},     // SpinEdit1
+        {{368, 64, 49, 21}, Sizing::heightFromFont},    // SpinEdit2
+        {{32, 88, 12, 13}, Sizing::fitsText},           // Label12
+        {{312, 88, 12, 13}, Sizing::fitsText},          // Label13
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        QTest::newRow(kNames[i]) << rows[i].first << rows[i].second;
+    }
+}
+
+void TestTForm1::bounds() {
+    QFETCH(QRect, stored);
+    QFETCH(Sizing, sizing);
+    TForm1 form;
+    QWidget* w = control(form, QTest::currentDataTag());
+    QCOMPARE(w->pos(), stored.topLeft());
+    switch (sizing) {
+        case Sizing::exact:
+            QCOMPARE(w->size(), stored.size());
+            break;
+        case Sizing::heightFromFont:
+            QCOMPARE(w->width(), stored.width());
+            QCOMPARE(w->height(), w->sizeHint().height());
+            break;
+        case Sizing::fitsText:
+            QCOMPARE(w->size(), w->sizeHint());
+            break;
+    }
+    QVERIFY(w->isVisibleTo(&form));
+    QVERIFY(w->isEnabled());
+}
+
+void TestTForm1::windowSettings() {
+    TForm1 form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quorvane"));
+    QCOMPARE(form.size(), QSize(451, 272));
+    QCOMPARE(form.minimumSize(), QSize(451, 272));
+    QCOMPARE(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QCOMPARE(form.font().pixelSize(), 11);
+    QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
+
+    form.resize(300, 200);
+    QCOMPARE(form.size(), QSize(451, 272));
+}
+
+void TestTForm1::widerMovesTheRightGroupAndStretchesBin() {
+    TForm1 form;
+    form.show();
+    QHash<QWidget*, QRect> before;
+    for (const char* name : kNames) {
+        before.insert(control(form, name), control(form, name)->geometry());
+    }
+    form.resize(551, 272);
+    QCOMPARE(form.abbrech->x(), 407);
+    QCOMPARE(form.Label4->x(), 444);
+    QCOMPARE(form.erg->x(), 335);
+    QCOMPARE(form.Bin->width(), 487);
+    QCOMPARE(form.Bin->x(), 48);
+    QCOMPARE(form.width() - form.Bin->geometry().right() - 1, 16);
+    for (const char* name : kNames) {
+        QWidget* w = control(form, name);
+        if (w == form.abbrech || w == form.Label4 || w == form.erg || w == form.Bin) {
+            QCOMPARE(w->y(), before[w].y());
+            continue;
+        }
+        QCOMPARE(w->geometry(), before[w]);
+    }
+    form.resize(451, 272);
+    QCOMPARE(form.abbrech->x(), 307);
+    QCOMPARE(form.Bin->width(), 387);
+}
+
+void TestTForm1::tallerMovesNothing() {
+    TForm1 form;
+    form.show();
+    QList<QRect> before;
+    for (const char* name : kNames) {
+        before.append(control(form, name)->geometry());
+    }
+    form.resize(451, 500);
+    for (std::size_t i = 0; i < std::size(kNames); ++i) {
+        QCOMPARE(control(form, kNames[i])->geometry(), before[static_cast<qsizetype>(i)]);
+    }
+}
+
+void TestTForm1::tabOrderCyclesBothWays() {
+    TForm1 form;
+    showActive(form);
+    QWidget* const order[] = {form.zahl, form.umrech,    form.abbrech,  form.erg,
+                              form.Bin,  form.SpinEdit1, form.SpinEdit2};
+    const std::size_t n = std::size(order);
+    QVERIFY(holdsFocus(form.zahl));
+    for (std::size_t i = 1; i <= n; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(holdsFocus(order[i % n]), QByteArray::number(qulonglong(i)));
+    }
+    for (std::size_t i = 1; i <= n; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY2(holdsFocus(order[n - i]), QByteArray::number(qulonglong(i)));
+    }
+}
+
+void TestTForm1::startsWithTheInputSelected() {
+    TForm1 form;
+    showActive(form);
+    QVERIFY(form.zahl->hasFocus());
+    QCOMPARE(form.zahl->selectedText(), QStringLiteral("1"));
+    QTest::keyClicks(form.zahl, QStringLiteral("f"));
+    QCOMPARE(form.zahl->text(), QStringLiteral("F"));
+}
+
+void TestTForm1::textsAndTips_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tip");
+    const std::pair<const char*, const char*> rows[] = {
+        {"1", "Eingabe des Ausgangswertes"},
+        {"Zahl eingeben:", ""},
+        {"&Umrechnen", "Ausgangswert umrechnen"},
+        {"&Beenden", "Programm beenden"},
+        {"Ziel-Zahlensystem", "Eingabe Zahlensystem des Ergebnisses"},
+        {"Eingabe-Zahlensystem", "Eingabe Zahlensystem des Ausgangswertes"},
+        {"Ergebnis:", ""},
+        {"0", "Anzeige Ergebnis"},
+        {"", "Darstellung einer Zahl in beliebigen Quorvanen"},
+        {"B...Basis des Zahlensystems", "Basis ist die Grundzahl eines Zahlensystems"},
+        {"w...Wertigkeit der Stelle", "Zahl, die an der entsprechenden Stelle steht"},
+        {"i...Stelle von rechts beginnend mit Null",
+         "eine dreistellige Zahl hat die Stellen 0, 1 und 2"},
+        {"n...Anzahl der Stellen", "Anzahle der Zeichen einer Zahl"},
+        {"Binär:", ""},
+        {"Bin", "Ergebnis binär"},
+        {"Basis = ", ""},
+        {"Basis = ", ""},
+        {"2", ""},
+        {"2", ""},
+        {"12", ""},
+        {"13", ""},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        QTest::newRow(kNames[i]) << QString::fromUtf8(rows[i].first)
+                                 << QString::fromUtf8(rows[i].second);
+    }
+}
+
+void TestTForm1::textsAndTips() {
+    QFETCH(QString, text);
+    QFETCH(QString, tip);
+    TForm1 form;
+    QWidget* w = control(form, QTest::currentDataTag());
+    QCOMPARE(w->property("text").toString(), text);
+    QCOMPARE(w->toolTip(), tip);
+}
+
+void TestTForm1::fontsAndColours_data() {
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("ink");   // invalid: the window's
+    QTest::addColumn<QColor>("base");  // invalid: not set
+    const QColor black(0, 0, 0);
+    const QColor cream(255, 251, 240);
+    const QColor moneyGreen(192, 220, 192);
+    const QColor none;
+    QTest::newRow("zahl") << 16 << false << black << cream;
+    QTest::newRow("Label1") << 16 << false << black << none;
+    QTest::newRow("Label4") << 16 << false << black << none;
+    QTest::newRow("Label2") << 13 << false << black << none;
+    QTest::newRow("Label3") << 13 << false << black << none;
+    QTest::newRow("Label9") << 13 << false << black << none;
+    QTest::newRow("Label10") << 13 << false << none << none;
+    QTest::newRow("Label11") << 13 << false << none << none;
+    QTest::newRow("Label5") << 11 << false << none << none;
+    QTest::newRow("Label8") << 11 << false << none << none;
+    QTest::newRow("Label12") << 11 << false << none << none;
+    QTest::newRow("erg") << 16 << true << black << moneyGreen;
+    QTest::newRow("Bin") << 11 << false << none << moneyGreen;
+    QTest::newRow("SpinEdit1") << 11 << false << none << cream;
+    QTest::newRow("SpinEdit2") << 11 << false << none << cream;
+    QTest::newRow("umrech") << 11 << false << none << none;
+    QTest::newRow("abbrech") << 11 << false << none << none;
+}
+
+void TestTForm1::fontsAndColours() {
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(QColor, ink);
+    QFETCH(QColor, base);
+    TForm1 form;
+    QWidget* w = control(form, QTest::currentDataTag());
+    QCOMPARE(w->font().pixelSize(), pixelSize);
+    QCOMPARE(w->font().bold(), bold);
+    const QPalette::ColorRole inkRole =
+        qobject_cast<QLabel*>(w) ? QPalette::WindowText : QPalette::Text;
+    QCOMPARE(w->palette().color(inkRole), ink.isValid() ? ink : form.palette().color(inkRole));
+    QCOMPARE(w->palette().color(QPalette::Base),
+             base.isValid() ? base : form.palette().color(QPalette::Base));
+    if (qobject_cast<QLabel*>(w)) {
+        QVERIFY(!w->autoFillBackground());
+    }
+}
+
+void TestTForm1::selectorsHoldTwoToThirtySix() {
+    TForm1 form;
+    for (SpinEdit* s : {form.SpinEdit1, form.SpinEdit2}) {
+        QCOMPARE(s->minimum(), 2);
+        QCOMPARE(s->maximum(), 36);
+        QCOMPARE(s->singleStep(), 1);
+        QCOMPARE(s->value(), 2);
+        QVERIFY(!s->wrapping());
+    }
+}
+
+void TestTForm1::fieldSettings() {
+    TForm1 form;
+    QVERIFY(!form.zahl->isReadOnly());
+    QVERIFY(form.erg->isReadOnly());
+    QVERIFY(form.Bin->isReadOnly());
+    const QString pasted = QString(40000, u'0') + u'7';  // longer than a line edit takes by default
+    QGuiApplication::clipboard()->setText(pasted);
+    form.zahl->selectAll();
+    form.zahl->paste();
+    QCOMPARE(form.zahl->text(), pasted);
+    form.erg->setText(QStringLiteral("ff"));
+    QCOMPARE(form.erg->text(), QStringLiteral("FF"));
+    form.Bin->setText(QStringLiteral("ab"));
+    QCOMPARE(form.Bin->text(), QStringLiteral("ab"));
+    QCOMPARE(form.Label10->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(form.Label10->geometry().right() + 1 + 7, form.SpinEdit1->x());
+    QCOMPARE(form.Label11->geometry().right() + 1 + 7, form.SpinEdit2->x());
+    QVERIFY(form.style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, form.umrech));
+    QVERIFY(!form.umrech->icon().isNull());
+    QVERIFY(!form.abbrech->icon().isNull());
+    QCOMPARE(form.umrech->iconSize(), QSize(16, 16));
+}
+
+void TestTForm1::accessibleNames() {
+    TForm1 form;
+    const std::pair<QWidget*, const char*> named[] = {
+        {form.zahl, "Zahl eingeben"},
+        {form.erg, "Ergebnis"},
+        {form.Bin, "Binär"},
+        {form.SpinEdit1, "Eingabe-Zahlensystem"},
+        {form.SpinEdit2, "Ziel-Zahlensystem"},
+        {form.Image1, "Stellenwertformel"},
+    };
+    for (const auto& [w, name] : named) {
+        QCOMPARE(w->accessibleName(), QString::fromUtf8(name));
+    }
+    QVERIFY(form.Image1->accessibleDescription().contains(QStringLiteral("Basis B hoch i")));
+}
+
+void TestTForm1::doubleClicksOnLabelsAndPictureStayThere() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    struct Counter : QObject {
+        int reached = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            reached += e->type() == QEvent::MouseButtonDblClick;
+            return false;
+        }
+    } counter;
+    form.installEventFilter(&counter);
+    for (const char* name : kNames) {
+        QWidget* w = control(form, name);
+        QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY2(counter.reached == 0, name);
+    }
+    QTest::mouseDClick(&form, Qt::LeftButton, {}, QPoint(440, 260));
+    QCOMPARE(counter.reached, 1);
+}
+
+void TestTForm1::pictureUnscaledFromTheTopLeft() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.Image1->pixmap().size(), QSize(94, 80));
+    QVERIFY(!form.Image1->hasScaledContents());
+    const QImage shown = form.Image1->grab().toImage();
+    QCOMPARE(shown.size(), QSize(97, 73));
+    QCOMPARE(shown.pixelColor(0, 0), QColor(240, 240, 240));
+    QCOMPARE(shown.pixelColor(95, 10), form.palette().color(QPalette::Window));
+    QCOMPARE(shown.pixelColor(95, 72), form.palette().color(QPalette::Window));
+}
+
+void TestTForm1::glyphDrawsNoOlive() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage button = form.umrech->grab().toImage();
+    bool magenta = false;
+    for (int y = 0; y < button.height(); ++y) {
+        for (int x = 0; x < button.width(); ++x) {
+            const QColor c = button.pixelColor(x, y);
+            QVERIFY2(c != QColor(128, 128, 0),
+                     qPrintable(QStringLiteral("olive at %1,%2").arg(x).arg(y)));
+            magenta |= c == QColor(255, 0, 255);
+        }
+    }
+    QVERIFY(magenta);  // the enabled image is the one drawn
+}
+
+QTEST_MAIN(TestTForm1)
+#include "tst_tform1.moc"

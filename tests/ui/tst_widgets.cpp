@@ -1,0 +1,279 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "edit_field.h"
+#include "glyph_button.h"
+#include "label.h"
+#include "spin_edit.h"
+
+// A small window with two edit fields, a selector and a button, as the
+// widgets meet each other on the real window.
+class Window : public QWidget {
+  public:
+    Window() {
+        auto* layout = new QVBoxLayout(this);
+        for (QWidget* w : std::initializer_list<QWidget*>{first, second, spin, button}) {
+            layout->addWidget(w);
+        }
+        first->setText(QStringLiteral("123"));
+        second->setText(QStringLiteral("abc"));
+        spin->setRange(2, 36);
+        spin->setValue(10);
+        button->setText(QStringLiteral("&Umrechnen"));
+        first->setFocus();
+    }
+    EditField* first = new EditField(this);
+    EditField* second = new EditField(this);
+    SpinEdit* spin = new SpinEdit(this);
+    GlyphButton* button = new GlyphButton(this);
+};
+
+class TestWidgets : public QObject {
+    Q_OBJECT
+  private slots:
+    void spinEditTyped_data();
+    void spinEditTyped();
+    void spinEditStepsStopSilentlyAtTheLimits();
+    void spinEditReportsAValueSetByTheProgram();
+    void upperCaseWhileTyping();
+    void upperCaseOnPasteAndOnTheTextAlreadyThere();
+    void selectsAllOnFirstFocusAndOnTab();
+    void leftClickDoesNotSelectAll();
+    void anotherWindowTakingTheFocusIsNoFocusMove();
+    void accessKeyClicksWithoutTakingTheFocus();
+    void labelKeepsDoubleClicksAndFitsItsText();
+};
+
+void TestWidgets::spinEditTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("changes");
+
+    QTest::newRow("within range") << "7"
+                                  << "7" << 7 << 1;
+    QTest::newRow("above the maximum") << "40"
+                                       << "40" << 36 << 2;
+    QTest::newRow("far above") << "99999999999999999999"
+                               << "99999999999999999999" << 36 << 20;
+    QTest::newRow("below the minimum") << "1"
+                                       << "1" << 2 << 1;
+    QTest::newRow("zero") << "0"
+                          << "0" << 2 << 1;
+    QTest::newRow("negative") << "-5"
+                              << "-5" << 2 << 2;
+    QTest::newRow("lone minus keeps the value") << "-"
+                                                << "-" << 10 << 1;
+    QTest::newRow("plus sign") << "+16"
+                               << "+16" << 16 << 3;
+    QTest::newRow("leading zeros") << "007"
+                                   << "007" << 7 << 3;
+    QTest::newRow("letters cannot be typed") << "a"
+                                             << "10" << 10 << 0;
+    QTest::newRow("letters after digits") << "3x"
+                                          << "3" << 3 << 1;
+}
+
+void TestWidgets::spinEditTyped() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, value);
+    QFETCH(int, changes);
+
+    Window w;
+    w.spin->selectAll();
+    QList<int> valuesAtChange;
+    QObject::connect(w.spin, &SpinEdit::changed, w.spin,
+                     [&] { valuesAtChange.append(w.spin->value()); });
+    QTest::keyClicks(w.spin, typed);
+
+    QCOMPARE(w.spin->text(), shown);
+    QCOMPARE(w.spin->value(), value);
+    QCOMPARE(valuesAtChange.size(), changes);
+    if (changes > 0) {
+        QCOMPARE(valuesAtChange.last(), value);  // the value was in place at the signal
+    }
+}
+
+void TestWidgets::spinEditStepsStopSilentlyAtTheLimits() {
+    Window w;
+    QSignalSpy changed(w.spin, &SpinEdit::changed);
+    w.spin->setValue(35);
+    QCOMPARE(changed.size(), 1);
+    QTest::keyClick(w.spin, Qt::Key_Up);
+    QCOMPARE(w.spin->value(), 36);
+    QCOMPARE(changed.size(), 2);
+    QTest::keyClick(w.spin, Qt::Key_Up);
+    w.spin->stepBy(1);
+    QCOMPARE(w.spin->value(), 36);
+    QCOMPARE(changed.size(), 2);
+
+    w.spin->setValue(2);
+    changed.clear();
+    QTest::keyClick(w.spin, Qt::Key_Down);
+    w.spin->stepBy(-1);
+    QCOMPARE(w.spin->value(), 2);
+    QCOMPARE(w.spin->text(), QStringLiteral("2"));
+    QCOMPARE(changed.size(), 0);
+}
+
+void TestWidgets::spinEditReportsAValueSetByTheProgram() {
+    Window w;
+    QSignalSpy changed(w.spin, &SpinEdit::changed);
+    w.spin->setValue(10);
+    QCOMPARE(changed.size(), 0);
+    w.spin->setValue(16);
+    QCOMPARE(changed.size(), 1);
+    w.spin->setValue(99);
+    QCOMPARE(w.spin->value(), 36);
+    QCOMPARE(changed.size(), 2);
+}
+
+void TestWidgets::upperCaseWhileTyping() {
+    Window w;
+    w.first->setUpperCase(true);
+    w.first->clear();
+    QSignalSpy changed(w.first, &QLineEdit::textChanged);
+    QTest::keyClicks(w.first, QStringLiteral("ab1f"));
+    QCOMPARE(w.first->text(), QStringLiteral("AB1F"));
+    QCOMPARE(changed.size(), 4);
+    for (const QList<QVariant>& change : changed) {
+        const QString text = change.at(0).toString();
+        QCOMPARE(text, text.toUpper());
+    }
+
+    w.first->setCursorPosition(1);
+    QTest::keyClicks(w.first, QStringLiteral("z"));
+    QCOMPARE(w.first->text(), QStringLiteral("AZB1F"));
+    QCOMPARE(w.first->cursorPosition(), 2);
+
+    QTest::keyClicks(w.first, QStringLiteral("ß"));
+    QCOMPARE(w.first->text(), QStringLiteral("AZSSB1F"));
+    QCOMPARE(w.first->cursorPosition(), 4);
+}
+
+void TestWidgets::upperCaseOnPasteAndOnTheTextAlreadyThere() {
+    Window w;
+    w.second->setUpperCase(true);
+    QCOMPARE(w.second->text(), QStringLiteral("ABC"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("ff ä"));
+    w.second->setCursorPosition(1);
+    QSignalSpy changed(w.second, &QLineEdit::textChanged);
+    w.second->paste();
+    QCOMPARE(w.second->text(), QStringLiteral("AFF ÄBC"));
+    QCOMPARE(w.second->cursorPosition(), 5);
+    QCOMPARE(changed.size(), 1);
+
+    w.second->setUpperCase(false);
+    QTest::keyClicks(w.second, QStringLiteral("x"));
+    QCOMPARE(w.second->text(), QStringLiteral("AFF ÄxBC"));
+}
+
+void TestWidgets::selectsAllOnFirstFocusAndOnTab() {
+    Window w;
+    QSignalSpy entered(w.second, &EditField::entered);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.first->hasFocus());
+    QCOMPARE(w.first->selectedText(), QStringLiteral("123"));
+
+    QSignalSpy left(w.first, &EditField::left);
+    QTest::keyClick(&w, Qt::Key_Tab);
+    QVERIFY(w.second->hasFocus());
+    QCOMPARE(w.second->selectedText(), QStringLiteral("abc"));
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(entered.size(), 1);
+
+    w.first->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(w.first->selectedText(), QStringLiteral("123"));
+}
+
+void TestWidgets::leftClickDoesNotSelectAll() {
+    Window w;
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QSignalSpy entered(w.second, &EditField::entered);
+    QTest::mouseClick(w.second, Qt::LeftButton, {}, QPoint(w.second->width() - 4, 5));
+    QVERIFY(w.second->hasFocus());
+    QVERIFY(w.second->selectedText().isEmpty());
+    QCOMPARE(entered.size(), 1);
+}
+
+void TestWidgets::anotherWindowTakingTheFocusIsNoFocusMove() {
+    Window w;
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.first->setCursorPosition(1);
+    QSignalSpy left(w.first, &EditField::left);
+    QSignalSpy entered(w.first, &EditField::entered);
+
+    QWidget box;
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QVERIFY(!w.first->hasFocus());
+    box.close();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    QVERIFY(w.first->hasFocus());
+    QCOMPARE(left.size(), 0);
+    QCOMPARE(entered.size(), 0);
+    QVERIFY(w.first->selectedText().isEmpty());
+}
+
+void TestWidgets::accessKeyClicksWithoutTakingTheFocus() {
+    Window w;
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QSignalSpy clicked(w.button, &QAbstractButton::clicked);
+    QSignalSpy left(w.first, &EditField::left);
+    QTest::keyClick(&w, Qt::Key_U, Qt::AltModifier);
+    QCOMPARE(clicked.size(), 1);
+    QVERIFY(w.first->hasFocus());
+    QCOMPARE(left.size(), 0);
+}
+
+void TestWidgets::labelKeepsDoubleClicksAndFitsItsText() {
+    QWidget window;
+    window.resize(400, 100);
+    Label* label = new Label(&window);
+    label->move(32, 88 - 60);
+    label->setCaption(QStringLiteral("13"));
+    const QSize small = label->size();
+    label->setCaption(QStringLiteral("Basis = 36...maximaler Wert"));
+    QCOMPARE(label->pos(), QPoint(32, 28));
+    QVERIFY(label->width() > small.width());
+    QCOMPARE(label->size(), label->sizeHint());
+    QCOMPARE(label->height(), small.height());  // one line, no wrapping
+    label->setCaption(QStringLiteral("oktal"));
+    QVERIFY(label->width() < label->fontMetrics().horizontalAdvance(QStringLiteral("Basis = 36")));
+    QCOMPARE(label->pos(), QPoint(32, 28));
+
+    int reached = 0;
+    struct Counter : QObject {
+        int& n;
+        explicit Counter(int& count) : n(count) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            n += e->type() == QEvent::MouseButtonDblClick;
+            return false;
+        }
+    } counter(reached);
+    window.installEventFilter(&counter);
+    window.show();
+    QTest::mouseDClick(label, Qt::LeftButton);
+    QCOMPARE(reached, 0);
+    QTest::mouseDClick(&window, Qt::LeftButton, {}, QPoint(300, 90));
+    QCOMPARE(reached, 1);
+}
+
+QTEST_MAIN(TestWidgets)
+#include "tst_widgets.moc"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLineEdit>
+
+class UpperCaseValidator;
+
+// A line edit that selects its whole text whenever it gets the focus other
+// than by a left click, the first focus of its window included, and that
+// reports focus moves between controls of its window as entered()/left().
+// The focus going to another window (a message box) and coming back is no
+// such move: it neither reports nor selects.
+class EditField : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit EditField(QWidget* parent = nullptr);
+
+    // Letters become upper case as they are typed or pasted; the text already
+    // in the field is converted at once.
+    void setUpperCase(bool upperCase);
+
+  signals:
+    void entered();
+    void left();
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    UpperCaseValidator* upperCase_ = nullptr;
+    bool windowInactive_ = false;  // the focus is still ours, but our window lost it
+};

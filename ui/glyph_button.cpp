@@ -1,0 +1,35 @@
+#include "glyph_button.h"
+
+#include <QBitmap>
+#include <QEvent>
+#include <QIcon>
+#include <QImage>
+
+GlyphButton::GlyphButton(QWidget* parent) : QPushButton(parent) {}
+
+void GlyphButton::setGlyph(const QPixmap& images) {
+    const QColor transparent = images.toImage().pixelColor(0, images.height() - 1);
+    QPixmap masked = images;
+    masked.setMask(images.createMaskFromColor(transparent, Qt::MaskInColor));
+
+    const int width = images.width() / 2;
+    const QPixmap enabled = masked.copy(0, 0, width, images.height());
+    const QPixmap disabled = masked.copy(width, 0, width, images.height());
+    QIcon icon;
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) {
+        icon.addPixmap(enabled, mode);
+    }
+    icon.addPixmap(disabled, QIcon::Disabled);
+    setIcon(icon);
+    setIconSize(enabled.size());
+}
+
+bool GlyphButton::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        if (isEnabled()) {
+            click();
+        }
+        return true;
+    }
+    return QPushButton::event(event);
+}

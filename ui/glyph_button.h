@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button with a glyph left of its caption. Its access key clicks it
+// where the focus is, without taking the focus.
+class GlyphButton : public QPushButton {
+    Q_OBJECT
+  public:
+    explicit GlyphButton(QWidget* parent = nullptr);
+
+    // `images` holds two glyphs of equal size side by side: the first is shown
+    // while the button is enabled, in every state, the second while it is
+    // disabled. Pixels of the colour of the bottom-left pixel are not drawn.
+    void setGlyph(const QPixmap& images);
+
+  protected:
+    bool event(QEvent* event) override;
+};

@@ -1,0 +1,30 @@
+#include "label.h"
+
+#include <QMouseEvent>
+
+Label::Label(QWidget* parent, Size size) : QLabel(parent), autoSize_(size == Size::fitsText) {
+    setWordWrap(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Label::setCaption(const QString& text) {
+    setText(text);
+    fitToText();
+}
+
+void Label::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitToText();
+    }
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void Label::fitToText() {
+    if (autoSize_) {
+        resize(sizeHint());
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+
+// A caption or a picture on the window. It keeps a double click to itself,
+// so that only the window's free surface reacts to one. With auto size, it
+// takes the size of its text, on one line, from its top-left corner;
+// without, it keeps the size it is given.
+class Label : public QLabel {
+    Q_OBJECT
+  public:
+    enum class Size { fitsText, fixed };
+
+    explicit Label(QWidget* parent, Size size = Size::fitsText);
+
+    // Shows `text`, resized to it with auto size.
+    void setCaption(const QString& text);
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    void fitToText();
+
+    const bool autoSize_;
+};

@@ -1,0 +1,79 @@
+#include "spin_edit.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Sign and digits of `text`, or an empty sign when there is none.
+struct Number {
+    QStringView sign;
+    QStringView digits;
+};
+
+Number split(QStringView text) {
+    text = text.trimmed();
+    Number number;
+    if (!text.isEmpty() && (text.front() == u'-' || text.front() == u'+')) {
+        number.sign = text.left(1);
+        text = text.mid(1);
+    }
+    number.digits = text;
+    return number;
+}
+
+bool allDigits(QStringView text) {
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
+    // Typing changes the line edit's text first; the spin box reads its value
+    // from there through a connection made before ours, so the value is in
+    // place when changed() goes out. A value set by the program or by a step
+    // changes the text behind a signal blocker and shows as textChanged only.
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::reportTextChange);
+    connect(this, &QSpinBox::textChanged, this, &SpinEdit::reportTextChange);
+    reported_ = lineEdit()->text();
+}
+
+QValidator::State SpinEdit::validate(QString& input, int&) const {
+    const Number number = split(input);
+    if (!allDigits(number.digits)) {
+        return QValidator::Invalid;
+    }
+    return number.digits.isEmpty() ? QValidator::Intermediate : QValidator::Acceptable;
+}
+
+int SpinEdit::valueFromText(const QString& text) const {
+    const Number number = split(text);
+    bool fits = false;
+    const qlonglong magnitude = number.digits.toLongLong(&fits);
+    // Too many digits for any integer: beyond the limit on the side of its sign.
+    const qlonglong value = fits ? magnitude : std::numeric_limits<int>::max();
+    const qlonglong signedValue = number.sign == u"-" ? -value : value;
+    return static_cast<int>(std::clamp<qlonglong>(signedValue, minimum(), maximum()));
+}
+
+void SpinEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    QSpinBox::mouseDoubleClickEvent(event);
+    event->accept();
+}
+
+void SpinEdit::reportTextChange() {
+    const QString shown = lineEdit()->text();
+    if (shown == reported_) {
+        return;
+    }
+    reported_ = shown;
+    emit changed();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSpinBox>
+
+// A whole-number selector that always holds a value within its range, while
+// its field shows what the user typed: a typed number beyond a limit reads
+// as that limit, an empty text or a lone sign leaves the value as it was, and
+// anything but digits after an optional sign cannot be typed. A double
+// click anywhere on it, its frame included, stays with it. changed() comes
+// once for every change of the shown text, with value() already updated.
+class SpinEdit : public QSpinBox {
+    Q_OBJECT
+  public:
+    explicit SpinEdit(QWidget* parent = nullptr);
+
+  signals:
+    void changed();
+
+  protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    int valueFromText(const QString& text) const override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    void reportTextChange();
+
+    QString reported_;
+};

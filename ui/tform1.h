@@ -1,0 +1,67 @@
+#pragma once
+
+// The program's one window. It holds the 21 controls at their fixed pixel
+// places and nothing else: the conversion itself lives in the core library,
+// which reaches these controls only through its view interface. The small
+// widget classes used here (EditField, SpinEdit, Label, GlyphButton) give the
+// controls the behaviour the conversion relies on.
+
+#include <QRect>
+#include <QWidget>
+
+#include <vector>
+
+class EditField;
+class GlyphButton;
+class Label;
+class SpinEdit;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+  public:
+    // The designed client size, which is also the smallest one.
+    static constexpr int kBreite = 451;
+    static constexpr int kHoehe = 272;
+
+    explicit TForm1(QWidget* parent = nullptr);
+
+    EditField* zahl;
+    Label* Label1;
+    GlyphButton* umrech;
+    GlyphButton* abbrech;
+    Label* Label2;
+    Label* Label3;
+    Label* Label4;
+    EditField* erg;
+    Label* Image1;
+    Label* Label5;
+    Label* Label6;
+    Label* Label7;
+    Label* Label8;
+    Label* Label9;
+    EditField* Bin;
+    Label* Label10;
+    Label* Label11;
+    SpinEdit* SpinEdit1;
+    SpinEdit* SpinEdit2;
+    Label* Label12;
+    Label* Label13;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // How a control follows the window's right edge when the window grows wider.
+    enum class Anker { links, rechts, beide };
+
+    struct Aussehen;
+    template <typename Control>
+    Control* platziere(Control* control, const Aussehen& aussehen);
+
+    struct Verankert {
+        QWidget* control;
+        QRect entwurf;
+        Anker anker;
+    };
+    std::vector<Verankert> verankert_;
+};
