@@ -15,19 +15,9 @@ bool windowChange(Qt::FocusReason reason) {
 
 EditField::EditField(QWidget* parent) : QLineEdit(parent) {}
 
-void EditField::setUpperCase(bool upperCase) {
-    if (upperCase == (upperCase_ != nullptr)) {
-        return;
-    }
-    if (upperCase) {
-        upperCase_ = new UpperCaseValidator(this);
-        setValidator(upperCase_);
-        setText(text().toUpper());
-    } else {
-        setValidator(nullptr);
-        delete upperCase_;
-        upperCase_ = nullptr;
-    }
+void EditField::makeUpperCase() {
+    setValidator(new UpperCaseValidator(this));
+    setText(text().toUpper());
 }
 
 void EditField::focusInEvent(QFocusEvent* event) {

@@ -2,8 +2,6 @@
 
 #include <QLineEdit>
 
-class UpperCaseValidator;
-
 // A line edit that selects its whole text whenever it gets the focus other
 // than by a left click, the first focus of its window included, and that
 // reports focus moves between controls of its window as entered()/left().
@@ -14,9 +12,9 @@ class EditField : public QLineEdit {
   public:
     explicit EditField(QWidget* parent = nullptr);
 
-    // Letters become upper case as they are typed or pasted; the text already
-    // in the field is converted at once.
-    void setUpperCase(bool upperCase);
+    // From now on letters become upper case as they are typed or pasted; the
+    // text already in the field is converted at once.
+    void makeUpperCase();
 
   signals:
     void entered();
@@ -27,6 +25,5 @@ class EditField : public QLineEdit {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    UpperCaseValidator* upperCase_ = nullptr;
     bool windowInactive_ = false;  // the focus is still ours, but our window lost it
 };

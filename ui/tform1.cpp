@@ -59,7 +59,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                                            .schrift = 16,
                                            .tinte = kSchwarz,
                                            .grund = kCreme});
-    zahl->setUpperCase(true);
+    zahl->makeUpperCase();
     // Unlimited: a pasted numeral cut short would be read as another number.
     zahl->setMaxLength(std::numeric_limits<int>::max());
 
@@ -106,7 +106,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                                           .fett = true,
                                           .anker = Anker::rechts});
     erg->setReadOnly(true);
-    erg->setUpperCase(true);
+    erg->makeUpperCase();
 
     Image1 = platziere(new Label(this, Label::Size::fixed),
                        {.rahmen = {176, 16, 97, 73},

@@ -134,7 +134,7 @@ void TestWidgets::spinEditReportsAValueSetByTheProgram() {
 
 void TestWidgets::upperCaseWhileTyping() {
     Window w;
-    w.first->setUpperCase(true);
+    w.first->makeUpperCase();
     w.first->clear();
     QSignalSpy changed(w.first, &QLineEdit::textChanged);
     QTest::keyClicks(w.first, QStringLiteral("ab1f"));
@@ -157,7 +157,7 @@ void TestWidgets::upperCaseWhileTyping() {
 
 void TestWidgets::upperCaseOnPasteAndOnTheTextAlreadyThere() {
     Window w;
-    w.second->setUpperCase(true);
+    w.second->makeUpperCase();
     QCOMPARE(w.second->text(), QStringLiteral("ABC"));
 
     QGuiApplication::clipboard()->setText(QStringLiteral("ff ä"));
@@ -167,10 +167,6 @@ void TestWidgets::upperCaseOnPasteAndOnTheTextAlreadyThere() {
     QCOMPARE(w.second->text(), QStringLiteral("AFF ÄBC"));
     QCOMPARE(w.second->cursorPosition(), 5);
     QCOMPARE(changed.size(), 1);
-
-    w.second->setUpperCase(false);
-    QTest::keyClicks(w.second, QStringLiteral("x"));
-    QCOMPARE(w.second->text(), QStringLiteral("AFF ÄxBC"));
 }
 
 void TestWidgets::selectsAllOnFirstFocusAndOnTab() {
