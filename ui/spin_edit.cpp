@@ -15,7 +15,6 @@ struct Number {
 };
 
 Number split(QStringView text) {
-    text = text.trimmed();
     Number number;
     if (!text.isEmpty() && (text.front() == u'-' || text.front() == u'+')) {
         number.sign = text.left(1);
