@@ -10,6 +10,7 @@
 #include "edit_field.h"
 #include "glyph_button.h"
 #include "label.h"
+#include "show_active.h"
 #include "spin_edit.h"
 #include "tform1.h"
 
@@ -39,12 +40,6 @@ enum class Sizing { exact, heightFromFont, fitsText };
 bool holdsFocus(QWidget* w) {
     QWidget* focus = QApplication::focusWidget();
     return focus == w || w->isAncestorOf(focus);
-}
-
-void showActive(QWidget& w) {
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
 }
 
 const char* const kNames[] = {"zahl",      "Label1",  "umrech", "abbrech", "Label2",  "Label3",
@@ -191,7 +186,7 @@ void TestTForm1::tallerMovesNothing() {
 
 void TestTForm1::tabOrderCyclesBothWays() {
     TForm1 form;
-    showActive(form);
+    QVERIFY(showActive(form));
     QWidget* const order[] = {form.zahl, form.umrech,    form.abbrech,  form.erg,
                               form.Bin,  form.SpinEdit1, form.SpinEdit2};
     const std::size_t n = std::size(order);
@@ -208,7 +203,7 @@ void TestTForm1::tabOrderCyclesBothWays() {
 
 void TestTForm1::startsWithTheInputSelected() {
     TForm1 form;
-    showActive(form);
+    QVERIFY(showActive(form));
     QVERIFY(form.zahl->hasFocus());
     QCOMPARE(form.zahl->selectedText(), QStringLiteral("1"));
     QTest::keyClicks(form.zahl, QStringLiteral("f"));

@@ -7,6 +7,7 @@
 #include "edit_field.h"
 #include "glyph_button.h"
 #include "label.h"
+#include "show_active.h"
 #include "spin_edit.h"
 
 // A small window with two edit fields, a selector and a button, as the
@@ -53,28 +54,31 @@ void TestWidgets::spinEditTyped_data() {
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("changes");
 
-    QTest::newRow("within range") << "7"
-                                  << "7" << 7 << 1;
-    QTest::newRow("above the maximum") << "40"
-                                       << "40" << 36 << 2;
-    QTest::newRow("far above") << "99999999999999999999"
-                               << "99999999999999999999" << 36 << 20;
-    QTest::newRow("below the minimum") << "1"
-                                       << "1" << 2 << 1;
-    QTest::newRow("zero") << "0"
-                          << "0" << 2 << 1;
-    QTest::newRow("negative") << "-5"
-                              << "-5" << 2 << 2;
-    QTest::newRow("lone minus keeps the value") << "-"
-                                                << "-" << 10 << 1;
-    QTest::newRow("plus sign") << "+16"
-                               << "+16" << 16 << 3;
-    QTest::newRow("leading zeros") << "007"
-                                   << "007" << 7 << 3;
-    QTest::newRow("letters cannot be typed") << "a"
-                                             << "10" << 10 << 0;
-    QTest::newRow("letters after digits") << "3x"
-                                          << "3" << 3 << 1;
+    struct Row {
+        const char* name;
+        const char* typed;
+        const char* shown;
+        int value;
+        int changes;
+    };
+    const Row rows[] = {
+        {"within range", "7", "7", 7, 1},
+        {"above the maximum", "40", "40", 36, 2},
+        {"far above", "99999999999999999999", "99999999999999999999", 36, 20},
+        {"below the minimum", "1", "1", 2, 1},
+        {"zero", "0", "0", 2, 1},
+        {"negative", "-5", "-5", 2, 2},
+        {"lone minus keeps the value", "-", "-", 10, 1},
+        {"plus sign", "+16", "+16", 16, 3},
+        {"leading zeros", "007", "007", 7, 3},
+        {"letters cannot be typed", "a", "10", 10, 0},
+        {"letters after digits", "3x", "3", 3, 1},
+        {"blanks cannot be typed", " 4 ", "4", 4, 1},
+    };
+    for (const Row& row : rows) {
+        QTest::newRow(row.name) << QString::fromUtf8(row.typed) << QString::fromUtf8(row.shown)
+                                << row.value << row.changes;
+    }
 }
 
 void TestWidgets::spinEditTyped() {
@@ -172,9 +176,7 @@ void TestWidgets::upperCaseOnPasteAndOnTheTextAlreadyThere() {
 void TestWidgets::selectsAllOnFirstFocusAndOnTab() {
     Window w;
     QSignalSpy entered(w.second, &EditField::entered);
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(showActive(w));
     QVERIFY(w.first->hasFocus());
     QCOMPARE(w.first->selectedText(), QStringLiteral("123"));
 
@@ -191,9 +193,7 @@ void TestWidgets::selectsAllOnFirstFocusAndOnTab() {
 
 void TestWidgets::leftClickDoesNotSelectAll() {
     Window w;
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(showActive(w));
     QSignalSpy entered(w.second, &EditField::entered);
     QTest::mouseClick(w.second, Qt::LeftButton, {}, QPoint(w.second->width() - 4, 5));
     QVERIFY(w.second->hasFocus());
@@ -203,17 +203,13 @@ void TestWidgets::leftClickDoesNotSelectAll() {
 
 void TestWidgets::anotherWindowTakingTheFocusIsNoFocusMove() {
     Window w;
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(showActive(w));
     w.first->setCursorPosition(1);
     QSignalSpy left(w.first, &EditField::left);
     QSignalSpy entered(w.first, &EditField::entered);
 
     QWidget box;
-    box.show();
-    box.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QVERIFY(showActive(box));
     QVERIFY(!w.first->hasFocus());
     box.close();
     w.activateWindow();
@@ -227,9 +223,7 @@ void TestWidgets::anotherWindowTakingTheFocusIsNoFocusMove() {
 
 void TestWidgets::accessKeyClicksWithoutTakingTheFocus() {
     Window w;
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(showActive(w));
     QSignalSpy clicked(w.button, &QAbstractButton::clicked);
     QSignalSpy left(w.first, &EditField::left);
     QTest::keyClick(&w, Qt::Key_U, Qt::AltModifier);
