@@ -1,5 +1,9 @@
 #include <QApplication>
 
+#include "conversion_request.h"
+#include "conversion_state.h"
+#include "form_events.h"
+#include "form_view.h"
 #include "pictures.h"
 #include "tform1.h"
 
@@ -7,9 +11,14 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(Bilder::programmIcon());
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
 
     TForm1 Form1;
+    FormAnsicht ansicht(Form1);
+    quorvane::Umrechnung umrechnung(quorvane::programmZustand(), ansicht);
+    umrechnung.FormCreate();
+    FormEreignisse ereignisse(Form1, umrechnung);
+
     Form1.show();
-    return QApplication::exec();
+    QApplication::exec();
+    return 0;
 }

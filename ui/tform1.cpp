@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include <QAbstractSpinBox>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QStyle>
 
@@ -77,6 +78,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                                                 .hinweis = "Programm beenden",
                                                 .anker = Anker::rechts});
     abbrech->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    // A close button: its click closes the window it sits on.
+    connect(abbrech, &QPushButton::clicked, this, &QWidget::close);
 
     Label2 = platziere(new Label(this), {.rahmen = {304, 48, 110, 16},
                                          .text = "Ziel-Zahlensystem",
@@ -229,5 +232,12 @@ void TForm1::resizeEvent(QResizeEvent* event) {
         } else {
             v.control->resize(v.entwurf.width() + mehr, v.control->height());
         }
+    }
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
+    QWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        emit doubleClicked();
     }
 }

@@ -47,8 +47,14 @@ class TForm1 : public QWidget {
     Label* Label12;
     Label* Label13;
 
+  signals:
+    // A double click with the left button on the window's free surface;
+    // the controls keep their double clicks to themselves.
+    void doubleClicked();
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     // How a control follows the window's right edge when the window grows wider.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "edit_field.h"
+#include "form_controls.h"
 #include "glyph_button.h"
 #include "label.h"
 #include "show_active.h"
@@ -15,24 +16,6 @@
 #include "tform1.h"
 
 namespace {
-
-QWidget* control(TForm1& f, const QByteArray& name) {
-    const std::pair<const char*, QWidget*> all[] = {
-        {"zahl", f.zahl},           {"Label1", f.Label1},   {"umrech", f.umrech},
-        {"abbrech", f.abbrech},     {"Label2", f.Label2},   {"Label3", f.Label3},
-        {"Label4", f.Label4},       {"erg", f.erg},         {"Image1", f.Image1},
-        {"Label5", f.Label5},       {"Label6", f.Label6},   {"Label7", f.Label7},
-        {"Label8", f.Label8},       {"Label9", f.Label9},   {"Bin", f.Bin},
-        {"Label10", f.Label10},     {"Label11", f.Label11}, {"SpinEdit1", f.SpinEdit1},
-        {"SpinEdit2", f.SpinEdit2}, {"Label12", f.Label12}, {"Label13", f.Label13},
-    };
-    for (const auto& [n, w] : all) {
-        if (name == n) {
-            return w;
-        }
-    }
-    qFatal("no control %s", name.constData());
-}
 
 // How a control's stored size applies.
 enum class Sizing { exact, heightFromFont, fitsText };

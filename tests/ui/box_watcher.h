@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+// Watches for the message boxes the window opens while a test drives it,
+// notes what each one shows and closes it the way a user would, so that a
+// box opened inside a handler never leaves the test waiting.
+class BoxWatcher {
+  public:
+    enum class Closing { okButton, enterKey, escapeKey, closeBox };
+
+    struct Box {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+        bool okIsDefault;
+    };
+
+    BoxWatcher() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start(5);
+    }
+
+    void closeBy(Closing closing) { closing_ = closing; }
+    const QList<Box>& boxes() const { return boxes_; }
+    // A box that was still open after it had been closed once; it has then
+    // been closed by force.
+    bool closingFailed() const { return closingFailed_; }
+
+  private:
+    void look() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        if (box == lastClosed_) {
+            closingFailed_ = true;
+            box->done(0);
+            return;
+        }
+        QStringList buttons;
+        for (QAbstractButton* button : box->buttons()) {
+            buttons << button->text();
+        }
+        boxes_.append({box->windowTitle(), box->text(), box->icon(), buttons,
+                       box->defaultButton() == box->button(QMessageBox::Ok)});
+        lastClosed_ = box;
+        close(*box);
+    }
+
+    void close(QMessageBox& box) {
+        QWidget* focused = box.focusWidget() != nullptr ? box.focusWidget() : &box;
+        switch (closing_) {
+            case Closing::okButton:
+                QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+                break;
+            case Closing::enterKey:
+                QTest::keyClick(focused, Qt::Key_Return);
+                break;
+            case Closing::escapeKey:
+                QTest::keyClick(focused, Qt::Key_Escape);
+                break;
+            case Closing::closeBox:
+                box.windowHandle()->close();
+                break;
+        }
+    }
+
+    QTimer timer_;
+    Closing closing_ = Closing::okButton;
+    QList<Box> boxes_;
+    QPointer<QMessageBox> lastClosed_;
+    bool closingFailed_ = false;
+};

@@ -1,0 +1,401 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+#include "box_watcher.h"
+#include "conversion_request.h"
+#include "edit_field.h"
+#include "form_controls.h"
+#include "form_events.h"
+#include "form_view.h"
+#include "glyph_button.h"
+#include "label.h"
+#include "numeral_reading.h"
+#include "show_active.h"
+#include "spin_edit.h"
+#include "tform1.h"
+#include "version.h"
+
+namespace {
+
+// The window's view, counting the conversion requests: each one reads the
+// numeral exactly once.
+class CountingView : public FormAnsicht {
+  public:
+    using FormAnsicht::FormAnsicht;
+    std::string zahlText() const override {
+        ++requests;
+        return FormAnsicht::zahlText();
+    }
+    mutable int requests = 0;
+};
+
+// The whole program as main() puts it together, with its own state.
+struct Program {
+    Program() {
+        umrechnung.FormCreate();
+        events.emplace(form, umrechnung);
+    }
+    TForm1 form;
+    CountingView view{form};
+    quorvane::Zustand state;
+    quorvane::Umrechnung umrechnung{state, view};
+    std::optional<FormEreignisse> events;
+};
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+class TestProgram : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+
+    void startsWithItsStartValuesAndNoRequest();
+    void typingConverts();
+    void inputErrorShowsOneBox_data();
+    void inputErrorShowsOneBox();
+    void resultsStayAfterAnError();
+    void focusMovesRunTheRequest();
+    void aBoxInTheMiddleOfAFocusMoveShowsOnce();
+    void typedTargetBase_data();
+    void typedTargetBase();
+    void stepAtALimitRunsNoRequest();
+    void aBoxStopsAHeldArrow();
+    void doubleClickOnTheFreeSurfaceShowsTheInformation();
+    void doubleClickOnAControlShowsNothing_data();
+    void doubleClickOnAControlShowsNothing();
+    void accessKeysConvertAndClose();
+    void clickOnBeendenLeavesTheFieldFirst();
+
+  private:
+    void type(QWidget* field, const QString& text);
+
+    std::unique_ptr<Program> program_;
+    std::unique_ptr<BoxWatcher> watcher_;
+};
+
+void TestProgram::init() {
+    watcher_ = std::make_unique<BoxWatcher>();
+    program_ = std::make_unique<Program>();
+    QVERIFY(showActive(program_->form));
+}
+
+void TestProgram::cleanup() {
+    program_.reset();
+    watcher_.reset();
+}
+
+// Replaces the whole text of `field` by typing, as after a triple click.
+void TestProgram::type(QWidget* field, const QString& text) {
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+}
+
+void TestProgram::startsWithItsStartValuesAndNoRequest() {
+    const TForm1& f = program_->form;
+    QCOMPARE(f.SpinEdit1->value(), 10);
+    QCOMPARE(f.SpinEdit2->value(), 16);
+    QCOMPARE(f.Label12->text(), QStringLiteral("dezimal"));
+    QCOMPARE(f.Label13->text(), QStringLiteral("hexadezimal"));
+    QCOMPARE(f.erg->text(), QString());
+    QCOMPARE(f.Bin->text(), QString());
+    QCOMPARE(f.zahl->text(), QStringLiteral("1"));
+    QVERIFY(f.zahl->hasFocus());
+    QCOMPARE(f.zahl->selectedText(), QStringLiteral("1"));
+    // The one read is the start values' own; showing the window ran nothing.
+    QCOMPARE(program_->view.requests, 1);
+    QVERIFY(watcher_->boxes().isEmpty());
+}
+
+void TestProgram::typingConverts() {
+    TForm1& f = program_->form;
+    QTest::keyClicks(f.zahl, QStringLiteral("255"));
+    QCOMPARE(f.zahl->text(), QStringLiteral("255"));
+    QCOMPARE(f.erg->text(), QStringLiteral("FF"));
+    QCOMPARE(f.Bin->text(), QStringLiteral("  1111  1111"));
+    QCOMPARE(program_->view.requests, 1 + 3);
+
+    // A change of the input base reads the numeral again: on the way to 36,
+    // base 3 has no digit 5.
+    type(f.SpinEdit1, QStringLiteral("36"));
+    QCOMPARE(watcher_->boxes().size(), 1);
+    QCOMPARE(f.erg->text(), QStringLiteral("AD9"));
+    QCOMPARE(f.Label12->text(), QString());
+
+    // Lower-case letters are digits too.
+    type(f.zahl, QStringLiteral("zz"));
+    QCOMPARE(f.zahl->text(), QStringLiteral("ZZ"));
+    QCOMPARE(f.erg->text(), QStringLiteral("50F"));
+    QCOMPARE(watcher_->boxes().size(), 1);
+}
+
+void TestProgram::inputErrorShowsOneBox_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<BoxWatcher::Closing>("closing");
+
+    const QString invalid = fromUtf8(quorvane::kMeldungUngueltigeZiffer);
+    const QString tooBig = fromUtf8(quorvane::kMeldungZuGross);
+    QTest::newRow("invalid digit, OK button") << "G" << invalid << BoxWatcher::Closing::okButton;
+    QTest::newRow("invalid digit, Enter") << "G" << invalid << BoxWatcher::Closing::enterKey;
+    QTest::newRow("invalid digit, Esc") << "G" << invalid << BoxWatcher::Closing::escapeKey;
+    QTest::newRow("invalid digit, close box") << "G" << invalid << BoxWatcher::Closing::closeBox;
+    QTest::newRow("too big, OK button") << "2147483648" << tooBig << BoxWatcher::Closing::okButton;
+}
+
+void TestProgram::inputErrorShowsOneBox() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(BoxWatcher::Closing, closing);
+    TForm1& f = program_->form;
+    watcher_->closeBy(closing);
+
+    // All but the last character read fine; the last one fails.
+    QTest::keyClicks(f.zahl, typed.chopped(1));
+    QVERIFY(watcher_->boxes().isEmpty());
+    const int before = program_->view.requests;
+    QTest::keyClicks(f.zahl, typed.right(1));
+    QApplication::processEvents();
+
+    QCOMPARE(watcher_->boxes().size(), 1);
+    QVERIFY(!watcher_->closingFailed());
+    const BoxWatcher::Box& box = watcher_->boxes().front();
+    QCOMPARE(box.title, QStringLiteral("Error"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.text, message);
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("&OK")});
+    QVERIFY(box.okIsDefault);
+    // Closing the box gave the focus back without another request.
+    QCOMPARE(program_->view.requests, before + 1);
+    QVERIFY(f.zahl->hasFocus());
+    QCOMPARE(f.zahl->text(), typed);
+}
+
+void TestProgram::resultsStayAfterAnError() {
+    TForm1& f = program_->form;
+    QTest::keyClicks(f.zahl, QStringLiteral("255"));
+    QTest::keyClicks(f.zahl, QStringLiteral("X"));
+    QCOMPARE(watcher_->boxes().size(), 1);
+    QCOMPARE(f.erg->text(), QStringLiteral("FF"));
+    QCOMPARE(f.Bin->text(), QStringLiteral("  1111  1111"));
+
+    // An empty numeral reads as nothing new: the results of 255 stay.
+    QTest::keyClick(f.zahl, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.zahl, Qt::Key_Backspace);
+    QCOMPARE(f.zahl->text(), QString());
+    QCOMPARE(f.erg->text(), QStringLiteral("FF"));
+    QCOMPARE(f.Bin->text(), QStringLiteral("  1111  1111"));
+    QCOMPARE(watcher_->boxes().size(), 1);
+
+    QTest::keyClicks(f.zahl, QStringLiteral("7"));
+    QCOMPARE(f.erg->text(), QStringLiteral("7"));
+    QCOMPARE(f.Bin->text(), QStringLiteral("111"));
+}
+
+void TestProgram::focusMovesRunTheRequest() {
+    TForm1& f = program_->form;
+    QTest::keyClicks(f.zahl, QStringLiteral("42"));
+    CountingView& view = program_->view;
+
+    // Leaving zahl for erg: zahl's exit, then erg's entry.
+    int before = view.requests;
+    QTest::mouseClick(f.erg, Qt::LeftButton);
+    QVERIFY(f.erg->hasFocus());
+    QCOMPARE(view.requests, before + 2);
+
+    // Leaving erg by Tab for Bin, which has no handler: erg's exit only.
+    before = view.requests;
+    QTest::keyClick(f.erg, Qt::Key_Tab);
+    QVERIFY(f.Bin->hasFocus());
+    QCOMPARE(view.requests, before + 1);
+
+    // A click on umrech with the focus in zahl: zahl's exit, then the click.
+    f.zahl->setFocus(Qt::TabFocusReason);
+    before = view.requests;
+    QTest::mouseClick(f.umrech, Qt::LeftButton);
+    QCOMPARE(view.requests, before + 2);
+
+    // Moves between controls without handlers run nothing.
+    before = view.requests;
+    QTest::keyClick(f.umrech, Qt::Key_Tab);
+    QVERIFY(f.abbrech->hasFocus());
+    QTest::mouseClick(f.Bin, Qt::LeftButton);
+    QCOMPARE(view.requests, before);
+    QCOMPARE(f.erg->text(), QStringLiteral("2A"));
+    QVERIFY(watcher_->boxes().isEmpty());
+}
+
+void TestProgram::aBoxInTheMiddleOfAFocusMoveShowsOnce() {
+    TForm1& f = program_->form;
+    QTest::keyClicks(f.zahl, QStringLiteral("G"));
+    QCOMPARE(watcher_->boxes().size(), 1);
+    QTRY_VERIFY(f.isActiveWindow());
+
+    // zahl's exit reports the numeral again. The focus still lands where the
+    // click put it, but the box came between: erg's entry goes unreported,
+    // so the user closes one box, not two.
+    const int before = program_->view.requests;
+    QTest::mouseClick(f.erg, Qt::LeftButton);
+    QTRY_VERIFY(f.isActiveWindow());
+    QCOMPARE(watcher_->boxes().size(), 2);
+    QCOMPARE(program_->view.requests, before + 1);
+    QVERIFY(!watcher_->closingFailed());
+    QVERIFY(f.erg->hasFocus());
+    QCOMPARE(f.erg->text(), QString());
+}
+
+void TestProgram::typedTargetBase_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("requests");
+
+    // 255 in the target base the selector reads while it shows `typed`.
+    QTest::newRow("40 reads as 36") << "40" << 36 << "73" << 2;
+    QTest::newRow("1 reads as 2") << "1" << 2 << "11111111" << 1;
+    QTest::newRow("8") << "8" << 8 << "377" << 1;
+    QTest::newRow("empty keeps 16") << "" << 16 << "FF" << 1;
+    QTest::newRow("lone minus keeps 16") << "-" << 16 << "FF" << 1;
+}
+
+void TestProgram::typedTargetBase() {
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    QFETCH(QString, result);
+    QFETCH(int, requests);
+    TForm1& f = program_->form;
+    QTest::keyClicks(f.zahl, QStringLiteral("255"));
+
+    f.SpinEdit2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.SpinEdit2, Qt::Key_A, Qt::ControlModifier);
+    const int before = program_->view.requests;
+    if (typed.isEmpty()) {
+        QTest::keyClick(f.SpinEdit2, Qt::Key_Backspace);
+    } else {
+        QTest::keyClicks(f.SpinEdit2, typed);
+    }
+
+    QCOMPARE(f.SpinEdit2->text(), typed);
+    QCOMPARE(f.SpinEdit2->value(), value);
+    QCOMPARE(f.erg->text(), result);
+    QCOMPARE(program_->view.requests, before + requests);
+    QVERIFY(watcher_->boxes().isEmpty());
+}
+
+void TestProgram::stepAtALimitRunsNoRequest() {
+    TForm1& f = program_->form;
+    type(f.SpinEdit1, QStringLiteral("36"));
+    type(f.SpinEdit2, QStringLiteral("2"));
+    const int before = program_->view.requests;
+
+    QTest::keyClick(f.SpinEdit2, Qt::Key_Down);
+    f.SpinEdit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.SpinEdit1, Qt::Key_Up);
+    QCOMPARE(f.SpinEdit1->value(), 36);
+    QCOMPARE(f.SpinEdit2->value(), 2);
+    QCOMPARE(program_->view.requests, before);
+
+    // One step back from the limit does run it.
+    QTest::keyClick(f.SpinEdit1, Qt::Key_Down);
+    QCOMPARE(f.SpinEdit1->value(), 35);
+    QCOMPARE(program_->view.requests, before + 1);
+}
+
+void TestProgram::aBoxStopsAHeldArrow() {
+    TForm1& f = program_->form;
+    QTest::keyClicks(f.zahl, QStringLiteral("9"));
+    QCOMPARE(f.erg->text(), QStringLiteral("9"));
+
+    // The down arrow steps 10 to 9, where the digit 9 is invalid. The release
+    // never reaches the selector while the box is open; the box must still
+    // end the stepping, not bring one box after another.
+    const QPoint downArrow(f.SpinEdit1->width() - 4, f.SpinEdit1->height() - 4);
+    QTest::mousePress(f.SpinEdit1, Qt::LeftButton, {}, downArrow);
+    QCOMPARE(watcher_->boxes().size(), 1);
+    QTest::qWait(1000);
+    QCOMPARE(watcher_->boxes().size(), 1);
+    QCOMPARE(f.SpinEdit1->value(), 9);
+    QTest::mouseRelease(f.SpinEdit1, Qt::LeftButton, {}, downArrow);
+}
+
+void TestProgram::doubleClickOnTheFreeSurfaceShowsTheInformation() {
+    TForm1& f = program_->form;
+    QTest::keyClicks(f.zahl, QStringLiteral("99"));
+    const int before = program_->view.requests;
+
+    QTest::mouseDClick(&f, Qt::LeftButton, {}, QPoint(300, 260));
+    QApplication::processEvents();
+
+    QCOMPARE(watcher_->boxes().size(), 1);
+    const BoxWatcher::Box& box = watcher_->boxes().front();
+    QCOMPARE(box.title, QStringLiteral("Information"));
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("&OK")});
+    QVERIFY(box.okIsDefault);
+    const QStringList lines = box.text.split(u'\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QStringLiteral("Umrechnung von Quorvanen"));
+    QCOMPARE(lines[1], QString());
+    QCOMPARE(lines[2], QStringLiteral("Version ") + QLatin1String(kProgrammVersion));
+    QVERIFY(!lines[3].trimmed().isEmpty());
+
+    // The information changes nothing, and the right button shows none.
+    QCOMPARE(program_->view.requests, before);
+    QCOMPARE(f.erg->text(), QStringLiteral("63"));
+    QTest::mouseDClick(&f, Qt::RightButton, {}, QPoint(300, 260));
+    QCOMPARE(watcher_->boxes().size(), 1);
+}
+
+void TestProgram::doubleClickOnAControlShowsNothing_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* name :
+         {"Label1", "Label5", "Label10", "Image1", "zahl", "erg", "Bin", "SpinEdit1", "umrech"}) {
+        QTest::newRow(name) << name;
+    }
+}
+
+void TestProgram::doubleClickOnAControlShowsNothing() {
+    QFETCH(QString, control);
+    QWidget* widget = ::control(program_->form, control.toLatin1());
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
+    QApplication::processEvents();
+    QVERIFY(watcher_->boxes().isEmpty());
+}
+
+void TestProgram::accessKeysConvertAndClose() {
+    TForm1& f = program_->form;
+    QTest::keyClicks(f.zahl, QStringLiteral("10"));
+    int before = program_->view.requests;
+    QTest::keyClick(f.zahl, Qt::Key_U, Qt::AltModifier);
+    QCOMPARE(program_->view.requests, before + 1);
+    QVERIFY(f.zahl->hasFocus());
+
+    // Alt+B clicks the close button where the focus is: no exit of zahl.
+    before = program_->view.requests;
+    QTest::keyClick(f.zahl, Qt::Key_B, Qt::AltModifier);
+    QVERIFY(!f.isVisible());
+    QCOMPARE(program_->view.requests, before);
+}
+
+void TestProgram::clickOnBeendenLeavesTheFieldFirst() {
+    TForm1& f = program_->form;
+    QTest::keyClicks(f.zahl, QStringLiteral("10"));
+    const int before = program_->view.requests;
+    QTest::mouseClick(f.abbrech, Qt::LeftButton);
+    QCOMPARE(program_->view.requests, before + 1);
+    QVERIFY(!f.isVisible());
+    QVERIFY(watcher_->boxes().isEmpty());
+}
+
+QTEST_MAIN(TestProgram)
+#include "tst_program.moc"

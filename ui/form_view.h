@@ -1,0 +1,29 @@
+#pragma once
+
+#include "view.h"
+
+class TForm1;
+
+// The conversion's view of the window: its nine operations read and set the
+// controls of a TForm1, and its error box opens over that window.
+class FormAnsicht : public quorvane::Ansicht {
+  public:
+    explicit FormAnsicht(TForm1& form) : form_(form) {}
+
+    std::int32_t SpinEdit1Value() const override;
+    std::int32_t SpinEdit2Value() const override;
+    void setSpinEdit1Value(std::int32_t wert) override;
+    void setSpinEdit2Value(std::int32_t wert) override;
+
+    std::string zahlText() const override;
+
+    void setLabel12Caption(std::string_view text) override;
+    void setLabel13Caption(std::string_view text) override;
+    void setErgText(std::string_view text) override;
+    void setBinText(std::string_view text) override;
+
+    void Fehlerbox(std::string_view text) override;
+
+  private:
+    TForm1& form_;
+};
