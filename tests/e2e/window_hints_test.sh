@@ -5,6 +5,7 @@
 # Usage: window_hints_test.sh PROGRAM
 set -euo pipefail
 program=$1
+source "$(dirname "$0")/xvfb.sh"
 scratch=$(mktemp -d)
 xvfb="" pid=""
 cleanup() {
@@ -17,15 +18,8 @@ fail() {
     exit 1
 }
 
-# -displayfd lets Xvfb pick a free display and tell us its number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.05
-done
-[ -s "$scratch/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$scratch/display")"
+start_xvfb "$scratch" || fail "Xvfb did not start"
+xvfb=$xvfb_pid
 
 "$program" 2>"$scratch/stderr" &
 pid=$!

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Uses the real program in a virtual X server as a user would: types numerals
+# and bases with the keyboard, reads the results back through the clipboard,
+# meets the error box and closes it, and ends the program once with Alt+B and
+# once with the window's close, each time with exit status 0.
+# Usage: conversion_test.sh PROGRAM CLOSE_WINDOW_TOOL
+set -euo pipefail
+program=$1
+close_window=$2
+source "$(dirname "$0")/xvfb.sh"
+scratch=$(mktemp -d)
+xvfb_pid="" pid=""
+cleanup() {
+    kill $pid $xvfb_pid 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts the program and gives its window the keyboard focus, as clicking
+# into it would; there is no window manager to do that.
+start_program() {
+    "$program" 2>"$scratch/stderr" &
+    pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1) ||
+        fail "no visible window titled Quorvane"
+    xdotool windowfocus --sync "$window"
+}
+
+# Waits for the program to end and checks its exit status.
+expect_exit_0() {
+    local status=0
+    timeout 10 tail --pid="$pid" -f /dev/null || fail "still running after $1"
+    wait "$pid" || status=$?
+    pid=""
+    [ "$status" -eq 0 ] || fail "exit status $status after $1: $(cat "$scratch/stderr")"
+}
+
+# Clicks at x y of the window, then selects the focused field's text and
+# prints what the clipboard then holds.
+read_field() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1 key ctrl+a ctrl+c
+    timeout 5 xclip -o -selection clipboard
+}
+
+# Replaces the text of the field at x y by typing.
+type_into() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1 key ctrl+a
+    xdotool type --delay 30 "$3"
+}
+
+expect_results() {
+    local erg bin
+    erg=$(read_field 330 190)
+    bin=$(read_field 240 226)
+    [ "$erg" = "$1" ] || fail "$3: erg shows '$erg', not '$1'"
+    [ "$bin" = "$2" ] || fail "$3: Bin shows '$bin', not '$2'"
+}
+
+start_xvfb "$scratch" || fail "Xvfb did not start"
+start_program
+
+# The focus starts in zahl with its text selected: typing replaces it.
+xdotool type --delay 30 "255"
+expect_results "FF" "  1111  1111" "255 from base 10 to 16"
+
+# A numeral that every base on the way to 36 can read, then a lower-case one.
+type_into 100 190 "1"
+type_into 110 74 "36"
+type_into 390 74 "2"
+type_into 100 190 "zz"
+expect_results "10100001111" "101  0000  1111" "ZZ from base 36 to 2"
+
+# An invalid digit: one error box, closed by Enter, and no second one.
+type_into 390 74 "10"
+type_into 100 190 "7_"
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Error$' | head -n 1) ||
+    fail "no error box for an invalid digit"
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Error$' >/dev/null || break
+    sleep 0.05
+done
+sleep 0.3
+xdotool search --onlyvisible --name '^Error$' >/dev/null && fail "the error box is still or again open"
+# The focus is back in zahl: mending the numeral converts again.
+xdotool key BackSpace
+expect_results "7" "111" "after the error box"
+
+# Alt+B with the focus in a field: the program ends.
+xdotool mousemove --window "$window" 100 190 click 1 key alt+b
+expect_exit_0 "Alt+B"
+
+# The window's own close, as a window manager's close box sends it.
+start_program
+"$close_window" "$window"
+expect_exit_0 "the window's close"
+echo "PASS: conversions, error box, Alt+B and window close"
