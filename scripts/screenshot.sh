@@ -1,25 +1,28 @@
 #!/usr/bin/env bash
-# Starts the program in a virtual X server and saves a PNG of its window.
-# Usage: scripts/screenshot.sh [OUTPUT.png] (default: build/quorvane.png)
+# Starts the program in a virtual X server, types a numeral so that the
+# results show, and saves a PNG of its window.
+# Usage: scripts/screenshot.sh [OUTPUT.png] [NUMERAL] (defaults: build/quorvane.png, 2026)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source tests/e2e/xvfb.sh
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb xdotool imagemagick
 
 output=${1:-build/quorvane.png}
+numeral=${2:-2026}
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target quorvane -j "$(nproc)" >/dev/null
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp &
-xvfb=$!
-trap 'kill "$program" "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+scratch=$(mktemp -d)
+program="" xvfb_pid=""
+trap 'kill $program $xvfb_pid 2>/dev/null || true; rm -rf "$scratch"' EXIT
+start_xvfb "$scratch"
 
 build/ui/quorvane &
 program=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1)
-sleep 0.5  # let the first paint finish
+xdotool windowfocus --sync "$window"
+xdotool type --delay 30 "$numeral"
+sleep 0.5  # let the last paint finish
 import -window "$window" "$output"
 echo "$output: $(identify -format '%wx%h' "$output")"
