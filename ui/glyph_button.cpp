@@ -4,6 +4,9 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
+#include <QMouseEvent>
+
+#include "stale_press.h"
 
 GlyphButton::GlyphButton(QWidget* parent) : QPushButton(parent) {}
 
@@ -32,4 +35,12 @@ bool GlyphButton::event(QEvent* event) {
         return true;
     }
     return QPushButton::event(event);
+}
+
+void GlyphButton::mousePressEvent(QMouseEvent* event) {
+    if (isStalePress(*event)) {
+        event->accept();
+        return;
+    }
+    QPushButton::mousePressEvent(event);
 }

@@ -3,7 +3,8 @@
 #include <QPushButton>
 
 // A push button with a glyph left of its caption. Its access key clicks it
-// where the focus is, without taking the focus.
+// where the focus is, without taking the focus. A press whose button is
+// already up again when it arrives does nothing.
 class GlyphButton : public QPushButton {
     Q_OBJECT
   public:
@@ -16,4 +17,5 @@ class GlyphButton : public QPushButton {
 
   protected:
     bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };

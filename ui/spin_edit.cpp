@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include "stale_press.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -61,6 +63,14 @@ int SpinEdit::valueFromText(const QString& text) const {
     const qlonglong value = fits ? magnitude : std::numeric_limits<int>::max();
     const qlonglong signedValue = number.sign == u"-" ? -value : value;
     return static_cast<int>(std::clamp<qlonglong>(signedValue, minimum(), maximum()));
+}
+
+void SpinEdit::mousePressEvent(QMouseEvent* event) {
+    if (isStalePress(*event)) {
+        event->accept();
+        return;
+    }
+    QSpinBox::mousePressEvent(event);
 }
 
 void SpinEdit::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -6,7 +6,8 @@
 // its field shows what the user typed: a typed number beyond a limit reads
 // as that limit, an empty text or a lone sign leaves the value as it was, and
 // anything but digits after an optional sign cannot be typed. A double
-// click anywhere on it, its frame included, stays with it. changed() comes
+// click anywhere on it, its frame included, stays with it, and a press whose
+// button is already up again when it arrives does nothing. changed() comes
 // once for every change of the shown text, with value() already updated.
 class SpinEdit : public QSpinBox {
     Q_OBJECT
@@ -19,6 +20,7 @@ class SpinEdit : public QSpinBox {
   protected:
     QValidator::State validate(QString& input, int& pos) const override;
     int valueFromText(const QString& text) const override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:

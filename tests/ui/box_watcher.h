@@ -29,6 +29,9 @@ class BoxWatcher {
     }
 
     void closeBy(Closing closing) { closing_ = closing; }
+    // Lets the left mouse button go over each box before closing it, as when
+    // the box opened under a click still held down.
+    void releaseMouseOnTheBox() { releaseMouse_ = true; }
     const QList<Box>& boxes() const { return boxes_; }
     // A box that was still open after it had been closed once; it has then
     // been closed by force.
@@ -52,6 +55,9 @@ class BoxWatcher {
         boxes_.append({box->windowTitle(), box->text(), box->icon(), buttons,
                        box->defaultButton() == box->button(QMessageBox::Ok)});
         lastClosed_ = box;
+        if (releaseMouse_) {
+            QTest::mouseRelease(box, Qt::LeftButton);
+        }
         close(*box);
     }
 
@@ -75,6 +81,7 @@ class BoxWatcher {
 
     QTimer timer_;
     Closing closing_ = Closing::okButton;
+    bool releaseMouse_ = false;
     QList<Box> boxes_;
     QPointer<QMessageBox> lastClosed_;
     bool closingFailed_ = false;

@@ -70,6 +70,8 @@ class TestProgram : public QObject {
     void typedTargetBase();
     void stepAtALimitRunsNoRequest();
     void aBoxStopsAHeldArrow();
+    void aBoxTakesTheReleaseOfTheClickThatOpenedIt_data();
+    void aBoxTakesTheReleaseOfTheClickThatOpenedIt();
     void doubleClickOnTheFreeSurfaceShowsTheInformation();
     void doubleClickOnAControlShowsNothing_data();
     void doubleClickOnAControlShowsNothing();
@@ -326,6 +328,39 @@ void TestProgram::aBoxStopsAHeldArrow() {
     QCOMPARE(watcher_->boxes().size(), 1);
     QCOMPARE(f.SpinEdit1->value(), 9);
     QTest::mouseRelease(f.SpinEdit1, Qt::LeftButton, {}, downArrow);
+}
+
+void TestProgram::aBoxTakesTheReleaseOfTheClickThatOpenedIt_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("umrech") << "umrech";
+    QTest::newRow("abbrech") << "abbrech";
+    QTest::newRow("SpinEdit1 down arrow") << "SpinEdit1";
+}
+
+void TestProgram::aBoxTakesTheReleaseOfTheClickThatOpenedIt() {
+    QFETCH(QString, control);
+    TForm1& f = program_->form;
+    QTest::keyClicks(f.zahl, QStringLiteral("G"));
+    QTRY_VERIFY(f.isActiveWindow());
+
+    // The press moves the focus out of zahl, whose exit shows the box; the
+    // user lets the mouse button go while the box is open.
+    watcher_->releaseMouseOnTheBox();
+    QWidget* widget = ::control(f, control.toLatin1());
+    QTest::mousePress(widget, Qt::LeftButton, {},
+                      QPoint(widget->width() - 4, widget->height() - 4));
+    QCOMPARE(watcher_->boxes().size(), 2);
+    QTRY_VERIFY(f.isActiveWindow());
+    QVERIFY(widget->hasFocus());
+
+    // The press came too late to count: nothing stays pressed, nothing steps,
+    // and the window stays open for the user's next click.
+    QTest::qWait(1000);
+    QCOMPARE(watcher_->boxes().size(), 2);
+    QVERIFY(!f.umrech->isDown());
+    QVERIFY(!f.abbrech->isDown());
+    QCOMPARE(f.SpinEdit1->value(), 10);
+    QVERIFY(f.isVisible());
 }
 
 void TestProgram::doubleClickOnTheFreeSurfaceShowsTheInformation() {
