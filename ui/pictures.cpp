@@ -1,34 +1,30 @@
 #include "pictures.h"
 
-// The resources live in a static library, so the linker keeps them only when
-// something refers to their initialiser.
-static void initialisiereBilder() {
-    Q_INIT_RESOURCE(pictures);
-}
-
-namespace Bilder {
+// The pictures are compiled in as XPM arrays, which Qt reads without loading
+// an image format plugin or guessing a format: that keeps start-up short.
 namespace {
-
-void sicherstellen() {
-    static const bool geladen = (initialisiereBilder(), true);
-    Q_UNUSED(geladen);
-}
-
+#include "pictures/close_glyph.xpm"
+#include "pictures/formula.xpm"
+#include "pictures/mainicon.xpm"
+#include "pictures/umrech_glyph.xpm"
 }  // namespace
 
+namespace Bilder {
+
 QPixmap formel() {
-    sicherstellen();
-    return QPixmap(QStringLiteral(":/formula"));
+    return QPixmap(formula_xpm);
 }
 
 QPixmap umrechGlyph() {
-    sicherstellen();
-    return QPixmap(QStringLiteral(":/umrech_glyph"));
+    return QPixmap(umrech_glyph_xpm);
+}
+
+QPixmap schliessenGlyph() {
+    return QPixmap(close_glyph_xpm);
 }
 
 QIcon programmIcon() {
-    sicherstellen();
-    return QIcon(QStringLiteral(":/MAINICON"));
+    return QIcon(QPixmap(MAINICON));
 }
 
 }  // namespace Bilder

@@ -12,7 +12,10 @@ QPixmap formel();
 // The glyphs of the convert button: enabled and disabled image side by side.
 QPixmap umrechGlyph();
 
-// The program icon, resource "MAINICON".
+// The glyphs of the close button, likewise.
+QPixmap schliessenGlyph();
+
+// The program icon "MAINICON".
 QIcon programmIcon();
 
 }  // namespace Bilder

@@ -3,7 +3,6 @@
 #include <QAbstractSpinBox>
 #include <QMouseEvent>
 #include <QResizeEvent>
-#include <QStyle>
 
 #include <limits>
 #include <type_traits>
@@ -77,7 +76,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                                                 .text = "&Beenden",
                                                 .hinweis = "Programm beenden",
                                                 .anker = Anker::rechts});
-    abbrech->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    abbrech->setGlyph(Bilder::schliessenGlyph());
     // A close button: its click closes the window it sits on.
     connect(abbrech, &QPushButton::clicked, this, &QWidget::close);
 

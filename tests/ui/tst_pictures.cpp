@@ -1,7 +1,6 @@
 // Checks the pictures compiled into the program: the formula shown in the main
 // window, the glyph of the convert button and the program icon.
 
-#include <QFile>
 #include <QImage>
 #include <QRect>
 #include <QSet>
@@ -9,6 +8,9 @@
 
 #include <cstdlib>
 #include <vector>
+
+#include "pictures.h"
+#include "pictures/umrech_glyph.xpm"
 
 namespace {
 
@@ -18,8 +20,8 @@ const QRgb kOlive = qRgb(128, 128, 0);
 const QRgb kMidGrey = qRgb(127, 127, 127);
 const QRgb kWhite = qRgb(255, 255, 255);
 
-QImage load(const QString& path) {
-    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+QImage load(const QPixmap& picture) {
+    return picture.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 // The smallest rectangle holding all ink inside 'area'; null if there is none.
@@ -70,7 +72,6 @@ class TestPictures : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
 
     void sizes_data();
     void sizes();
@@ -95,32 +96,24 @@ class TestPictures : public QObject {
     void iconPencilPointsToLowerLeft();
 };
 
-void TestPictures::initTestCase() {
-    // The pictures are compiled into a static library, and nothing else in
-    // this test pulls their registration in.
-    Q_INIT_RESOURCE(pictures);
-}
-
 void TestPictures::sizes_data() {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QImage>("image");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("formula") << QStringLiteral(":/formula") << QSize(94, 80);
-    QTest::newRow("glyph") << QStringLiteral(":/umrech_glyph") << QSize(32, 16);
-    QTest::newRow("icon") << QStringLiteral(":/MAINICON") << QSize(16, 16);
+    QTest::newRow("formula") << load(Bilder::formel()) << QSize(94, 80);
+    QTest::newRow("convert glyph") << load(Bilder::umrechGlyph()) << QSize(32, 16);
+    QTest::newRow("close glyph") << load(Bilder::schliessenGlyph()) << QSize(32, 16);
+    QTest::newRow("icon") << load(Bilder::programmIcon().pixmap(16)) << QSize(16, 16);
 }
 
 void TestPictures::sizes() {
-    QFETCH(QString, path);
+    QFETCH(QImage, image);
     QFETCH(QSize, size);
-
-    const QImage image(path);
-    QVERIFY2(!image.isNull(), qPrintable(path + QStringLiteral(" does not load")));
     QCOMPARE(image.size(), size);
 }
 
 void TestPictures::formulaHasTwoColours() {
-    const QImage image = load(QStringLiteral(":/formula"));
+    const QImage image = load(Bilder::formel());
     const QSet<QRgb> colours = coloursIn(image, image.rect());
     for (QRgb colour : colours)
         QVERIFY2(colour == kInk || colour == kPaper, qPrintable(describe(colour)));
@@ -128,7 +121,7 @@ void TestPictures::formulaHasTwoColours() {
 }
 
 void TestPictures::formulaInkStaysInItsArea() {
-    const QImage image = load(QStringLiteral(":/formula"));
+    const QImage image = load(Bilder::formel());
     const QRect ink = inkBounds(image, image.rect());
     QVERIFY(!ink.isNull());
     QVERIFY2(ink.left() >= 6 && ink.right() <= 83,
@@ -155,7 +148,7 @@ void TestPictures::formulaRows() {
     QFETCH(int, last);
     QFETCH(bool, inked);
 
-    const QImage image = load(QStringLiteral(":/formula"));
+    const QImage image = load(Bilder::formel());
     for (int y = first; y <= last; ++y)
         QVERIFY2(
             rowHasInk(image, y) == inked,
@@ -166,7 +159,7 @@ void TestPictures::formulaRows() {
 // column follows the term. The limits sit centred above and below the sign,
 // the term beside it on rows 14 to 45.
 void TestPictures::formulaLayout() {
-    const QImage image = load(QStringLiteral(":/formula"));
+    const QImage image = load(Bilder::formel());
     const int height = image.height();
 
     int blockLeft = 0;
@@ -206,22 +199,16 @@ void TestPictures::formulaLayout() {
 }
 
 void TestPictures::glyphBottomLeftIsOlive() {
-    const QImage image = load(QStringLiteral(":/umrech_glyph"));
+    const QImage image = load(Bilder::umrechGlyph());
     QCOMPARE(describe(image.pixel(0, image.height() - 1)), describe(kOlive));
 }
 
 void TestPictures::glyphPalette() {
-    const QImage image = load(QStringLiteral(":/umrech_glyph"));
+    const QImage image = load(Bilder::umrechGlyph());
     QVERIFY(coloursIn(image, image.rect()).size() <= 16);
 
     // The declared palette too, from the XPM header "<width> <height> <colours> <chars>".
-    QFile file(QStringLiteral(":/umrech_glyph"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray text = file.readAll();
-    const int open = text.indexOf('"');
-    const int close = text.indexOf('"', open + 1);
-    QVERIFY(open >= 0 && close > open);
-    const QList<QByteArray> header = text.mid(open + 1, close - open - 1).simplified().split(' ');
+    const QList<QByteArray> header = QByteArray(umrech_glyph_xpm[0]).simplified().split(' ');
     QVERIFY(header.size() >= 4);
     bool ok = false;
     const int declared = header.at(2).toInt(&ok);
@@ -244,12 +231,12 @@ void TestPictures::glyphEnabledColours_data() {
 void TestPictures::glyphEnabledColours() {
     QFETCH(QRgb, colour);
 
-    const QImage image = load(QStringLiteral(":/umrech_glyph"));
+    const QImage image = load(Bilder::umrechGlyph());
     QVERIFY(coloursIn(image, QRect(0, 0, 16, 16)).contains(colour));
 }
 
 void TestPictures::glyphDisabledColours() {
-    const QImage image = load(QStringLiteral(":/umrech_glyph"));
+    const QImage image = load(Bilder::umrechGlyph());
     const QSet<QRgb> expected{kOlive, kMidGrey, kWhite};
     const QSet<QRgb> colours = coloursIn(image, QRect(16, 0, 16, 16));
     for (QRgb colour : colours) QVERIFY2(expected.contains(colour), qPrintable(describe(colour)));
@@ -259,7 +246,7 @@ void TestPictures::glyphDisabledColours() {
 // The disabled image is the enabled one in other colours: the same pixels
 // are drawn, and the black outline turns grey.
 void TestPictures::glyphHalvesHaveTheSameShape() {
-    const QImage image = load(QStringLiteral(":/umrech_glyph"));
+    const QImage image = load(Bilder::umrechGlyph());
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             const QRgb enabled = image.pixel(x, y);
@@ -274,7 +261,7 @@ void TestPictures::glyphHalvesHaveTheSameShape() {
 // hole. Every olive pixel has to be reachable from the edge of its half
 // through olive pixels.
 void TestPictures::glyphOliveOnlyAroundTheDrawing() {
-    const QImage image = load(QStringLiteral(":/umrech_glyph"));
+    const QImage image = load(Bilder::umrechGlyph());
     for (int half = 0; half < 2; ++half) {
         const QRect area(16 * half, 0, 16, 16);
         std::vector<bool> reached(16 * 16, false);
@@ -310,10 +297,8 @@ void TestPictures::glyphOliveOnlyAroundTheDrawing() {
 }
 
 void TestPictures::iconTransparency() {
-    const QImage original(QStringLiteral(":/MAINICON"));
-    QVERIFY(original.hasAlphaChannel());
-
-    const QImage image = load(QStringLiteral(":/MAINICON"));
+    const QImage image = load(Bilder::programmIcon().pixmap(16));
+    QVERIFY(Bilder::programmIcon().pixmap(16).hasAlphaChannel());
     int transparent = 0, opaque = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -337,7 +322,7 @@ void TestPictures::iconColours_data() {
 void TestPictures::iconColours() {
     QFETCH(QString, colour);
 
-    const QImage image = load(QStringLiteral(":/MAINICON"));
+    const QImage image = load(Bilder::programmIcon().pixmap(16));
     bool found = false;
     for (QRgb pixel : coloursIn(image, image.rect())) found = found || colourClass(pixel) == colour;
     QVERIFY(found);
@@ -346,7 +331,7 @@ void TestPictures::iconColours() {
 // The pencil runs from the upper right down to the lower left, and its
 // sharpened (wood-coloured) end is the lower-left one.
 void TestPictures::iconPencilPointsToLowerLeft() {
-    const QImage image = load(QStringLiteral(":/MAINICON"));
+    const QImage image = load(Bilder::programmIcon().pixmap(16));
     QList<QPoint> yellow, wood;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {

@@ -53,6 +53,7 @@ class TestTForm1 : public QObject {
     void accessibleNames();
     void doubleClicksOnLabelsAndPictureStayThere();
     void pictureUnscaledFromTheTopLeft();
+    void glyphDrawsNoOlive_data();
     void glyphDrawsNoOlive();
 };
 
@@ -366,21 +367,28 @@ void TestTForm1::pictureUnscaledFromTheTopLeft() {
     QCOMPARE(shown.pixelColor(95, 72), form.palette().color(QPalette::Window));
 }
 
+void TestTForm1::glyphDrawsNoOlive_data() {
+    QTest::addColumn<QColor>("enabledColour");
+    QTest::newRow("umrech") << QColor(255, 0, 255);
+    QTest::newRow("abbrech") << QColor(64, 64, 64);
+}
+
 void TestTForm1::glyphDrawsNoOlive() {
+    QFETCH(QColor, enabledColour);
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QImage button = form.umrech->grab().toImage();
-    bool magenta = false;
+    const QImage button = control(form, QTest::currentDataTag())->grab().toImage();
+    bool enabledImage = false;
     for (int y = 0; y < button.height(); ++y) {
         for (int x = 0; x < button.width(); ++x) {
             const QColor c = button.pixelColor(x, y);
             QVERIFY2(c != QColor(128, 128, 0),
                      qPrintable(QStringLiteral("olive at %1,%2").arg(x).arg(y)));
-            magenta |= c == QColor(255, 0, 255);
+            enabledImage |= c == enabledColour;
         }
     }
-    QVERIFY(magenta);  // the enabled image is the one drawn
+    QVERIFY(enabledImage);
 }
 
 QTEST_MAIN(TestTForm1)
