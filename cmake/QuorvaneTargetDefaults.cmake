@@ -1,10 +1,15 @@
 set(QUORVANE_SANITIZE "" CACHE STRING
     "Sanitizers for every target of ours, as for -fsanitize= (e.g. address,undefined)")
 
+include(${CMAKE_CURRENT_LIST_DIR}/QuorvaneHardening.cmake)
+
 # Our own targets build warning-free; third-party headers come in as system
 # headers through their imported targets, so -Werror judges only our code.
+# Every target is hardened like the shipped program, so the tests, the
+# benchmark and the fuzzer exercise the code as it is delivered.
 function(quorvane_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+    quorvane_hardening(${target})
     if(QUORVANE_SANITIZE)
         target_compile_options(${target} PRIVATE
             -fsanitize=${QUORVANE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)

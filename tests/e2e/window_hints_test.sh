@@ -7,9 +7,9 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/xvfb.sh"
 scratch=$(mktemp -d)
-xvfb="" pid=""
+xvfb_pid="" pid=""
 cleanup() {
-    kill $pid $xvfb 2>/dev/null || true
+    kill $pid $xvfb_pid 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -19,7 +19,6 @@ fail() {
 }
 
 start_xvfb "$scratch" || fail "Xvfb did not start"
-xvfb=$xvfb_pid
 
 "$program" 2>"$scratch/stderr" &
 pid=$!

@@ -1,0 +1,21 @@
+# The protections Debian gives the programs it packages (dpkg-buildflags with
+# hardening=+all), set per target so that they reach exactly our own code.
+include(CheckPIESupported)
+check_pie_supported(OUTPUT_VARIABLE quorvane_pie_output LANGUAGES CXX)
+if(NOT CMAKE_CXX_LINK_PIE_SUPPORTED)
+    message(WARNING "The linker cannot make position-independent executables: ${quorvane_pie_output}")
+endif()
+
+function(quorvane_hardening target)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(${target} PRIVATE -fstack-protector-strong)
+    # Static libraries are not linked, so this reaches the executables only.
+    target_link_options(${target} PRIVATE LINKER:-z,relro,-z,now)
+    # Fortification needs the object sizes only the optimizer works out, and
+    # glibc warns without optimization. Sanitizer builds go without it: its
+    # checked variants of memcpy and the like hide accesses from AddressSanitizer.
+    if(NOT QUORVANE_SANITIZE)
+        target_compile_definitions(${target} PRIVATE
+            $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+    endif()
+endfunction()

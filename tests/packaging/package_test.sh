@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Checks the program as Debian users get it: the hardening of the built
+# program, the desktop entry and AppStream data as the validators see them,
+# and the .deb that CPack makes from the build: its name, its dependencies,
+# its files, and that the program in it starts, shows its window and ends
+# cleanly when told to.
+# Usage: package_test.sh PROGRAM BUILD_DIR VERSION
+set -euo pipefail
+program=$1 build=$2 version=$3
+source "$(dirname "$0")/../e2e/xvfb.sh"
+scratch=$(mktemp -d)
+xvfb_pid="" pid=""
+cleanup() {
+    kill $pid $xvfb_pid 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Hardening, read from the program's ELF headers. Outputs are kept in
+# variables, since grep -q ending a pipe early would fail it under pipefail.
+header=$(readelf -hW "$program")
+dynamic=$(readelf -dW "$program")
+segments=$(readelf -lW "$program")
+symbols=$(readelf --dyn-syms -W "$program")
+grep -q 'Type: *DYN' <<<"$header" || fail "not a position-independent executable"
+grep -q 'FLAGS_1.*PIE' <<<"$dynamic" || fail "no PIE flag in the dynamic section"
+grep -q GNU_RELRO <<<"$segments" || fail "no GNU_RELRO segment: relocations stay writable"
+grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" ||
+    fail "no BIND_NOW: symbols bound lazily, so the GOT stays writable despite RELRO"
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "no stack protector: __stack_chk_fail not imported"
+# A checked variant (__memcpy_chk, __printf_chk, ...) shows up only where the
+# compiler knows a buffer's size, which the program may never need. The
+# fortified declarations of glibc's bits/stdio2.h are read only under
+# _FORTIFY_SOURCE, so the debug information's mention of them proves it too.
+grep -qE '__[a-z0-9_]+_chk@' <<<"${symbols//__stack_chk_fail/}" ||
+    grep -q 'stdio2\.h' <<<"$(readelf --debug-dump=line "$program" 2>/dev/null)" ||
+    fail "not fortified: neither a *_chk function imported nor glibc's fortify header compiled in"
+
+# The package, made in a scratch folder. CPack's install also writes the build
+# folder's install_manifest.txt, the list by which files put in place with
+# "cmake --install" are removed, so that list is kept as it was.
+manifest=$build/install_manifest.txt
+[ ! -f "$manifest" ] || cp -p "$manifest" "$scratch/manifest"
+cpack_status=0
+cpack -G DEB -B "$scratch/package" --config "$build/CPackConfig.cmake" >"$scratch/cpack.log" 2>&1 ||
+    cpack_status=$?
+if [ -f "$scratch/manifest" ]; then mv "$scratch/manifest" "$manifest"; else rm -f "$manifest"; fi
+[ "$cpack_status" -eq 0 ] || fail "cpack: $(cat "$scratch/cpack.log")"
+deb=$scratch/package/quorvane_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no $(basename "$deb"), only: $(ls "$scratch/package")"
+
+# dpkg-shlibdeps names the packages installed here that hold the libraries the
+# program links, so each must be installed here in a version that satisfies
+# it; dpkg's own database answers that even where apt has no package lists.
+depends=$(dpkg-deb -f "$deb" Depends)
+[ -n "$depends" ] || fail "empty Depends: the shared libraries were not looked up"
+IFS=, read -ra clauses <<<"$depends"
+for clause in "${clauses[@]}"; do
+    satisfied=""
+    IFS='|' read -ra alternatives <<<"$clause"
+    for alternative in "${alternatives[@]}"; do
+        read -r name relation wanted <<<"${alternative//[()]/ }"
+        installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Version}' "$name" 2>/dev/null) || continue
+        [[ $installed == "ii "* ]] || continue
+        if [ -z "$relation" ] || dpkg --compare-versions "${installed#ii }" "$relation" "$wanted"; then
+            satisfied=yes
+        fi
+    done
+    [ -n "$satisfied" ] || fail "dependency not installable as stated: $clause (of: $depends)"
+done
+
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+for file in usr/bin/quorvane usr/share/applications/quorvane.desktop \
+    usr/share/icons/hicolor/16x16/apps/quorvane.png \
+    usr/share/icons/hicolor/scalable/apps/quorvane.svg \
+    usr/share/metainfo/io.github.quorvane.Quorvane.metainfo.xml \
+    usr/share/doc/quorvane/copyright; do
+    [ -f "$root/$file" ] || fail "$file missing from the package: $(dpkg-deb -c "$deb")"
+done
+grep -q 'PNG image data, 16 x 16' <<<"$(file "$root/usr/share/icons/hicolor/16x16/apps/quorvane.png")" ||
+    fail "the 16x16 icon is no 16x16 PNG"
+grep -q ', stripped' <<<"$(file "$root/usr/bin/quorvane")" || fail "the packaged program is not stripped"
+
+desktop-file-validate "$root/usr/share/applications/quorvane.desktop" ||
+    fail "desktop-file-validate"
+# Validates the metainfo as "appstreamcli validate" does, and besides finds the
+# desktop entry its launchable names.
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+
+start_xvfb "$scratch" || fail "Xvfb did not start"
+
+"$root/usr/bin/quorvane" 2>"$scratch/stderr" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1) ||
+    fail "the packaged program shows no window titled Quorvane: $(cat "$scratch/stderr")"
+
+# Alt+B is the "&Beenden" button. Qt takes mnemonics only in the active window,
+# and without a window manager only the input focus makes it so. The key goes
+# in as from the keyboard: sent to the window, its release would find the
+# window gone and xdotool would fail on that.
+xdotool windowfocus --sync "$window"
+xdotool key alt+b
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program still runs 10 s after Alt+B"
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$scratch/stderr")"
+echo "PASS: hardening, validators, package, packaged program starts and ends"
