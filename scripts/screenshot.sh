@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-source tests/e2e/xvfb.sh
+source tests/e2e/harness.sh
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb xdotool imagemagick
 
 output=${1:-build/quorvane.png}
@@ -13,13 +13,10 @@ numeral=${2:-2026}
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target quorvane -j "$(nproc)" >/dev/null
 
-scratch=$(mktemp -d)
-program="" xvfb_pid=""
-trap 'kill $program $xvfb_pid 2>/dev/null || true; rm -rf "$scratch"' EXIT
-start_xvfb "$scratch"
+start_xvfb
 
 build/ui/quorvane &
-program=$!
+pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1)
 xdotool windowfocus --sync "$window"
 xdotool type --delay 30 "$numeral"

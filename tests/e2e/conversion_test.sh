@@ -7,18 +7,7 @@
 set -euo pipefail
 program=$1
 close_window=$2
-source "$(dirname "$0")/xvfb.sh"
-scratch=$(mktemp -d)
-xvfb_pid="" pid=""
-cleanup() {
-    kill $pid $xvfb_pid 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/harness.sh"
 
 # Starts the program and gives its window the keyboard focus, as clicking
 # into it would; there is no window manager to do that.
@@ -28,15 +17,6 @@ start_program() {
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1) ||
         fail "no visible window titled Quorvane"
     xdotool windowfocus --sync "$window"
-}
-
-# Waits for the program to end and checks its exit status.
-expect_exit_0() {
-    local status=0
-    timeout 10 tail --pid="$pid" -f /dev/null || fail "still running after $1"
-    wait "$pid" || status=$?
-    pid=""
-    [ "$status" -eq 0 ] || fail "exit status $status after $1: $(cat "$scratch/stderr")"
 }
 
 # Clicks at x y of the window, then selects the focused field's text and
@@ -60,7 +40,7 @@ expect_results() {
     [ "$bin" = "$2" ] || fail "$3: Bin shows '$bin', not '$2'"
 }
 
-start_xvfb "$scratch" || fail "Xvfb did not start"
+start_xvfb
 start_program
 
 # The focus starts in zahl with its text selected: typing replaces it.

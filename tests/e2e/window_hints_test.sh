@@ -5,20 +5,9 @@
 # Usage: window_hints_test.sh PROGRAM
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/xvfb.sh"
-scratch=$(mktemp -d)
-xvfb_pid="" pid=""
-cleanup() {
-    kill $pid $xvfb_pid 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/harness.sh"
 
-start_xvfb "$scratch" || fail "Xvfb did not start"
+start_xvfb
 
 "$program" 2>"$scratch/stderr" &
 pid=$!

@@ -7,18 +7,7 @@
 # Usage: package_test.sh PROGRAM BUILD_DIR VERSION
 set -euo pipefail
 program=$1 build=$2 version=$3
-source "$(dirname "$0")/../e2e/xvfb.sh"
-scratch=$(mktemp -d)
-xvfb_pid="" pid=""
-cleanup() {
-    kill $pid $xvfb_pid 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/../e2e/harness.sh"
 
 # Hardening, read from the program's ELF headers. Outputs are kept in
 # variables, since grep -q ending a pipe early would fail it under pipefail.
@@ -92,7 +81,7 @@ desktop-file-validate "$root/usr/share/applications/quorvane.desktop" ||
 # desktop entry its launchable names.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 
-start_xvfb "$scratch" || fail "Xvfb did not start"
+start_xvfb
 
 "$root/usr/bin/quorvane" 2>"$scratch/stderr" &
 pid=$!
@@ -105,13 +94,5 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvane$' | he
 # window gone and xdotool would fail on that.
 xdotool windowfocus --sync "$window"
 xdotool key alt+b
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program still runs 10 s after Alt+B"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$scratch/stderr")"
+expect_exit_0 "Alt+B"
 echo "PASS: hardening, validators, package, packaged program starts and ends"

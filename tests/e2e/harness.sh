@@ -1,0 +1,47 @@
+# Sourced by the scripts that run the program in a virtual X server. Gives the
+# script a scratch folder and, when it ends, stops the program whose id it
+# keeps in pid and the server, and removes the folder.
+
+scratch=$(mktemp -d)
+pid="" xvfb_pid=""
+cleanup() {
+    kill $pid $xvfb_pid 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# fail MESSAGE: reports a failed check and ends the script.
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# start_xvfb: starts a virtual X server on a display it picks itself and
+# exports DISPLAY for it. Programs started afterwards find no session bus, so
+# none launches a bus daemon that would outlive the script, and keep their
+# runtime files in the scratch folder.
+start_xvfb() {
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
+    export XDG_RUNTIME_DIR="$scratch/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # -displayfd lets Xvfb pick a free display and tell us its number.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$scratch/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$scratch/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$scratch/display")"
+}
+
+# expect_exit_0 WHAT: waits up to 10 s for the program to end after WHAT and
+# checks that it ended with status 0; a failure quotes what the program wrote
+# to $scratch/stderr, where the scripts send its error output.
+expect_exit_0() {
+    local status=0
+    timeout 10 tail --pid="$pid" -f /dev/null || fail "still running 10 s after $1"
+    wait "$pid" || status=$?
+    pid=""
+    [ "$status" -eq 0 ] || fail "exit status $status after $1: $(cat "$scratch/stderr")"
+}
