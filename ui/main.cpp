@@ -11,6 +11,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(Bilder::programmIcon());
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    // Lets the desktop match the window to the installed menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvane"));
 
     TForm1 Form1;
     FormAnsicht ansicht(Form1);

@@ -2,9 +2,10 @@
 
 // The program's one window. It holds the 21 controls at their fixed pixel
 // places and nothing else: the conversion itself lives in the core library,
-// which reaches these controls only through its view interface. The small
-// widget classes used here (EditField, SpinEdit, Label, GlyphButton) give the
-// controls the behaviour the conversion relies on.
+// which reaches these controls only through FormAnsicht, its view of them,
+// and FormEreignisse binds their events to it. The small widget classes used
+// here (EditField, SpinEdit, Label, GlyphButton) give the controls the
+// behaviour the conversion relies on.
 
 #include <QRect>
 #include <QWidget>
