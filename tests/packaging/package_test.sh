@@ -68,7 +68,8 @@ for file in usr/bin/quorvane usr/share/applications/quorvane.desktop \
     usr/share/icons/hicolor/16x16/apps/quorvane.png \
     usr/share/icons/hicolor/scalable/apps/quorvane.svg \
     usr/share/metainfo/io.github.quorvane.Quorvane.metainfo.xml \
-    usr/share/doc/quorvane/copyright; do
+    usr/share/doc/quorvane/copyright usr/share/doc/quorvane/changelog.gz \
+    usr/share/man/man1/quorvane.1.gz; do
     [ -f "$root/$file" ] || fail "$file missing from the package: $(dpkg-deb -c "$deb")"
 done
 grep -q 'PNG image data, 16 x 16' <<<"$(file "$root/usr/share/icons/hicolor/16x16/apps/quorvane.png")" ||
