@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QMessageBox>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -96,7 +95,7 @@ void TestProgram::cleanup() {
     watcher_.reset();
 }
 
-// Replaces the whole text of `field` by typing, as after a triple click.
+// Gives `field` the focus, selects its whole text and types over it.
 void TestProgram::type(QWidget* field, const QString& text) {
     field->setFocus(Qt::TabFocusReason);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
