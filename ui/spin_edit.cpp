@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-#include "stale_press.h"
-
 #include <algorithm>
 #include <limits>
+
+#include "stale_press.h"
 
 namespace {
 
