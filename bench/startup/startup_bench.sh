@@ -30,34 +30,10 @@ for file in "$probe" "${path[@]}"; do
     fi
 done
 
-scratch=$(mktemp -d)
-xvfb_pid=""
-stop_xvfb() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        for _ in {1..50}; do
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -KILL "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=""
-    fi
-    rm -rf "$scratch"
-}
-trap stop_xvfb EXIT
-
-# -displayfd picks a free display and names it only once the server accepts
-# clients, so there is neither a guessed number nor a sleep.
-mkfifo "$scratch/displayfd"
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 \
-    3>"$scratch/displayfd" >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-if ! read -r -t 10 display <"$scratch/displayfd"; then
-    echo "Xvfb did not start:" >&2
-    cat "$scratch/xvfb.log" >&2
-    exit 1
-fi
+source "$top/tests/e2e/harness.sh"
+# -noreset keeps the server's state between clients, so that no run pays for
+# a server reset after the one before.
+start_xvfb -noreset
 
 # Each launch gets fresh, empty home and runtime folders so that neither
 # program finds caches or settings the other left behind, and a disabled
@@ -67,7 +43,7 @@ launch() {
     home=$(mktemp -d "$scratch/home.XXXXXX")
     runtime=$(mktemp -d "$scratch/runtime.XXXXXX")
     chmod 0700 "$runtime"
-    env -i DISPLAY=":$display" HOME="$home" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb \
+    env -i DISPLAY="$DISPLAY" HOME="$home" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb \
         DBUS_SESSION_BUS_ADDRESS=disabled: "$probe" "${path[$1]}"
 }
 
@@ -95,7 +71,7 @@ median() {
         awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-echo "Xvfb on :$display; $runs timed runs of each after one untimed warm-up"
+echo "Xvfb on $DISPLAY; $runs timed runs of each after one untimed warm-up"
 for program in "${programs[@]}"; do
     checked_launch "$program"
 done

@@ -16,8 +16,8 @@ fail() {
     exit 1
 }
 
-# start_xvfb: starts a virtual X server on a display it picks itself and
-# exports DISPLAY for it. Programs started afterwards find no session bus, so
+# start_xvfb [XVFB_OPTION...]: starts a virtual X server on a display it picks
+# itself, with the options given, and exports DISPLAY for it. Programs started afterwards find no session bus, so
 # none launches a bus daemon that would outlive the script, and keep their
 # runtime files in the scratch folder.
 start_xvfb() {
@@ -25,7 +25,7 @@ start_xvfb() {
     export XDG_RUNTIME_DIR="$scratch/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     # -displayfd lets Xvfb pick a free display and tell us its number.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$scratch/display" 2>/dev/null &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$scratch/display" ] && break
