@@ -12,25 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "box_counting_view.h"
 #include "conversion_request.h"
 
 namespace quorvane {
 namespace {
-
-class SilentView : public Ansicht {
-  public:
-    std::int32_t SpinEdit1Value() const override { return 10; }
-    std::int32_t SpinEdit2Value() const override { return 16; }
-    void setSpinEdit1Value(std::int32_t) override {}
-    void setSpinEdit2Value(std::int32_t) override {}
-    std::string zahlText() const override { return {}; }
-    void setLabel12Caption(std::string_view) override {}
-    void setLabel13Caption(std::string_view) override {}
-    void setErgText(std::string_view) override {}
-    void setBinText(std::string_view) override {}
-    void Fehlerbox(std::string_view) override { ++boxes; }
-    int boxes = 0;
-};
 
 enum Kind { kZerosAndBlanksThenSeven, kValidDigits, kValidDigitsThenBadByte };
 
@@ -62,13 +48,13 @@ std::vector<std::string> makeTexts(Kind kind, std::int64_t size) {
 
 void BM_Konvert(benchmark::State& state) {
     const auto texts = makeTexts(static_cast<Kind>(state.range(0)), state.range(1));
-    Zustand zustand;
-    zustand.BasisEin = 10;
-    SilentView view;
-    Umrechnung umrechnung(zustand, view);
+    ConversionState conversion;
+    conversion.BasisEin = 10;
+    test::BoxCountingView view;
+    ConversionRequest request(conversion, view);
     std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(umrechnung.Konvert(texts[next]));
+        benchmark::DoNotOptimize(request.Konvert(texts[next]));
         next = (next + 1) % texts.size();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(1));

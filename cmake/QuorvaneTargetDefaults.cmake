@@ -4,11 +4,15 @@ set(QUORVANE_SANITIZE "" CACHE STRING
 include(${CMAKE_CURRENT_LIST_DIR}/QuorvaneHardening.cmake)
 
 # Our own targets build warning-free; third-party headers come in as system
-# headers through their imported targets, so -Werror judges only our code.
-# Every target is hardened like the shipped program, so the tests, the
+# headers through their imported targets, so -Werror judges only our code. It
+# is for our own builds: a newer compiler's new warning must not break a
+# user's build. Every target is hardened like the shipped program, so the tests, the
 # benchmark and the fuzzer exercise the code as it is delivered.
 function(quorvane_target_defaults target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(QUORVANE_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
     quorvane_hardening(${target})
     if(QUORVANE_SANITIZE)
         target_compile_options(${target} PRIVATE

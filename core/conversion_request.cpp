@@ -1,79 +1,73 @@
 #include "conversion_request.h"
 
+#include "base.h"
 #include "base_names.h"
 #include "numeral_reading.h"
 #include "numeral_writing.h"
 
 namespace quorvane {
-namespace {
-
-constexpr std::int32_t kKleinsteBasis = 2;
-constexpr std::int32_t kGroessteBasis = 36;
-
-}  // namespace
-
-void Umrechnung::FormCreate() {
-    zustand_.Fehler = false;
-    ansicht_.setSpinEdit1Value(10);
-    ansicht_.setLabel12Caption(BasisName(10));
-    ansicht_.setSpinEdit2Value(16);
-    ansicht_.setLabel13Caption(BasisName(16));
-    ansicht_.setErgText({});
-    ansicht_.setBinText({});
+void ConversionRequest::FormCreate() {
+    state_.Fehler = false;
+    view_.setSpinEdit1Value(10);
+    view_.setLabel12Caption(BasisName(10));
+    view_.setSpinEdit2Value(16);
+    view_.setLabel13Caption(BasisName(16));
+    view_.setErgText({});
+    view_.setBinText({});
     ZahlenZuweisen();
 }
 
-void Umrechnung::ZahlenZuweisen() {
-    zustand_.BasisEin = ansicht_.SpinEdit1Value();
-    if (zustand_.BasisEin > kGroessteBasis) {
-        zustand_.BasisEin = kGroessteBasis;
-        ansicht_.setLabel12Caption("Basis = 36...maximaler Wert");
+void ConversionRequest::ZahlenZuweisen() {
+    state_.BasisEin = view_.SpinEdit1Value();
+    if (state_.BasisEin > kMaxBase) {
+        state_.BasisEin = kMaxBase;
+        view_.setLabel12Caption("Basis = 36...maximaler Wert");
     }
-    if (zustand_.BasisEin < kKleinsteBasis) {
-        zustand_.BasisEin = kKleinsteBasis;
-        ansicht_.setLabel12Caption("basis = 2...minimaler Wert");
+    if (state_.BasisEin < kMinBase) {
+        state_.BasisEin = kMinBase;
+        view_.setLabel12Caption("basis = 2...minimaler Wert");
     }
-    zustand_.BasisZiel = ansicht_.SpinEdit2Value();
-    if (zustand_.BasisZiel > kGroessteBasis) {
-        zustand_.BasisZiel = kGroessteBasis;
-        ansicht_.setLabel13Caption("36...maximaler Wert");
+    state_.BasisZiel = view_.SpinEdit2Value();
+    if (state_.BasisZiel > kMaxBase) {
+        state_.BasisZiel = kMaxBase;
+        view_.setLabel13Caption("36...maximaler Wert");
     }
-    if (zustand_.BasisZiel < kKleinsteBasis) {
-        zustand_.BasisZiel = kKleinsteBasis;
-        ansicht_.setLabel13Caption("Basis = 2...minimaler Wert");
+    if (state_.BasisZiel < kMinBase) {
+        state_.BasisZiel = kMinBase;
+        view_.setLabel13Caption("Basis = 2...minimaler Wert");
     }
-    zustand_.Wert = Konvert(ansicht_.zahlText());
+    state_.Wert = Konvert(view_.zahlText());
 }
 
-std::uint32_t Umrechnung::Konvert(std::string_view s) {
-    const Lesung lesung = lies(s, zustand_.BasisEin);
-    switch (lesung.ausgang) {
-        case Leseausgang::leer:
+std::uint32_t ConversionRequest::Konvert(std::string_view s) {
+    const NumeralReading reading = readNumeral(s, state_.BasisEin);
+    switch (reading.outcome) {
+        case ReadOutcome::empty:
             break;
-        case Leseausgang::gelesen:
-            zustand_.Fehler = false;
+        case ReadOutcome::read:
+            state_.Fehler = false;
             break;
-        case Leseausgang::ungueltigeZiffer:
-            zustand_.Fehler = true;
-            ansicht_.Fehlerbox(kMeldungUngueltigeZiffer);
+        case ReadOutcome::invalidDigit:
+            state_.Fehler = true;
+            view_.showErrorBox(kInvalidDigitMessage);
             break;
-        case Leseausgang::zuGross:
-            zustand_.Fehler = true;
-            ansicht_.Fehlerbox(kMeldungZuGross);
+        case ReadOutcome::tooBig:
+            state_.Fehler = true;
+            view_.showErrorBox(kTooBigMessage);
             break;
     }
-    return lesung.wert;
+    return reading.value;
 }
 
-void Umrechnung::umrechClick() {
-    ansicht_.setLabel12Caption(BasisName(ansicht_.SpinEdit1Value()));
-    ansicht_.setLabel13Caption(BasisName(ansicht_.SpinEdit2Value()));
+void ConversionRequest::umrechClick() {
+    view_.setLabel12Caption(BasisName(view_.SpinEdit1Value()));
+    view_.setLabel13Caption(BasisName(view_.SpinEdit2Value()));
     ZahlenZuweisen();
-    if (zustand_.Fehler) {
+    if (state_.Fehler) {
         return;
     }
-    ansicht_.setErgText(ZielText(zustand_.Wert, zustand_.BasisZiel));
-    ansicht_.setBinText(BinaerText(zustand_.Wert));
+    view_.setErgText(ZielText(state_.Wert, state_.BasisZiel));
+    view_.setBinText(BinaerText(state_.Wert));
 }
 
 }  // namespace quorvane

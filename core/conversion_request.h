@@ -11,9 +11,9 @@ namespace quorvane {
 // The conversion request: reads both bases and the numeral through the view,
 // keeps what it read in the state and writes the results back. Every event
 // that can change a result runs umrechClick.
-class Umrechnung {
+class ConversionRequest {
   public:
-    Umrechnung(Zustand& zustand, Ansicht& ansicht) : zustand_(zustand), ansicht_(ansicht) {}
+    ConversionRequest(ConversionState& state, View& view) : state_(state), view_(view) {}
 
     // Start values, once, before the window is shown: bases 10 and 16 with
     // their names, empty results, and the stored input text read into the
@@ -36,8 +36,8 @@ class Umrechnung {
     void umrechClick();
 
   private:
-    Zustand& zustand_;
-    Ansicht& ansicht_;
+    ConversionState& state_;
+    View& view_;
 };
 
 }  // namespace quorvane

@@ -1,110 +1,113 @@
 #include "numeral_reading.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <limits>
 
+#include "base.h"
 #include "digits.h"
 #include "power.h"
 
 namespace quorvane {
 namespace {
 
-constexpr std::uint32_t kSummenGrenze = 4294967295u;
+constexpr std::uint32_t kSumLimit = 4294967295u;
 
 // A pasted text can be many megabytes long. The scan tests whole blocks of
 // fixed size without branching on single bytes, so that the compiler can
 // vectorise it, and looks at single bytes only in the block that decides.
 constexpr std::size_t kBlock = 256;
 
-// Index of the first of the n bytes at p that does not pass `passt`, or n.
-template <typename Passt>
-std::size_t erstesUnpassendes(const unsigned char* p, std::size_t n, Passt passt) {
+// Index of the first of the n bytes at p that does not pass `passes`, or n.
+template <typename Predicate>
+std::size_t firstFailing(const unsigned char* p, std::size_t n, Predicate passes) {
     std::size_t i = 0;
     for (; i + kBlock <= n; i += kBlock) {
-        unsigned char abweichend = 0;
+        unsigned char failing = 0;
         for (std::size_t j = 0; j < kBlock; ++j) {
-            abweichend |= static_cast<unsigned char>(!passt(p[i + j]));
+            failing |= static_cast<unsigned char>(!passes(p[i + j]));
         }
-        if (abweichend != 0) {
+        if (failing != 0) {
             break;
         }
     }
-    while (i < n && passt(p[i])) {
+    while (i < n && passes(p[i])) {
         ++i;
     }
     return i;
 }
 
-bool nullOderLeer(unsigned char c) {
+bool isZeroOrBlank(unsigned char c) {
     return c == '0' || c == ' ';
 }
 
 // Digits and letters are tested as unsigned byte ranges instead of through the
 // digit table, since table look-ups cannot be vectorised. `c | 32` maps "A".."Z"
 // onto "a".."z" and no other byte into that range.
-class Ziffernpruefung {
+class DigitCheck {
   public:
-    explicit Ziffernpruefung(std::int32_t basis)
-        : ziffern_(static_cast<unsigned char>(std::min(basis, 10))),
-          buchstaben_(static_cast<unsigned char>(std::max(basis - 10, 0))) {}
+    explicit DigitCheck(std::int32_t basis)
+        : decimals_(static_cast<unsigned char>(std::min(basis, 10))),
+          letters_(static_cast<unsigned char>(std::max(basis - 10, 0))) {}
 
     bool operator()(unsigned char c) const {
-        const auto alsZiffer = static_cast<unsigned char>(c - '0');
-        const auto alsBuchstabe = static_cast<unsigned char>((c | 32) - 'a');
-        return (alsZiffer < ziffern_) | (alsBuchstabe < buchstaben_);
+        const auto asDecimal = static_cast<unsigned char>(c - '0');
+        const auto asLetter = static_cast<unsigned char>((c | 32) - 'a');
+        return (asDecimal < decimals_) | (asLetter < letters_);
     }
 
   private:
-    unsigned char ziffern_;     // how many of "0".."9" are digits of the base
-    unsigned char buchstaben_;  // how many of "A".."Z" are
+    unsigned char decimals_;  // how many of "0".."9" are digits of the base
+    unsigned char letters_;   // how many of "A".."Z" are
 };
 
 // Adds up the place values from the left. Stops at the first step that passes
 // a limit: the numeral is too big then, whatever follows.
-Lesung summiere(const unsigned char* p, std::size_t n, std::int32_t basis) {
-    const std::uint32_t grenze = kSummenGrenze / static_cast<std::uint32_t>(basis);
-    std::uint32_t summe = 0;
-    bool fehler = false;
-    for (std::size_t i = 0; i < n && !fehler; ++i) {
-        if (summe >= grenze) {
-            fehler = true;
+NumeralReading sumPlaceValues(const unsigned char* p, std::size_t n, std::int32_t basis) {
+    const std::uint32_t limit = kSumLimit / static_cast<std::uint32_t>(basis);
+    std::uint32_t sum = 0;
+    bool failed = false;
+    for (std::size_t i = 0; i < n && !failed; ++i) {
+        if (sum >= limit) {
+            failed = true;
             continue;
         }
         // Places beyond the 32-bit range saturate Potenz just as its own limit does.
-        const auto stelle = static_cast<std::int32_t>(
+        const auto place = static_cast<std::int32_t>(
             std::min<std::size_t>(n - 1 - i, std::numeric_limits<std::int32_t>::max()));
-        const std::uint64_t beitrag =
-            static_cast<std::uint64_t>(GefalteterZiffernWert(static_cast<char>(p[i]))) *
-            Potenz(basis, stelle, fehler);
-        if (summe + beitrag > kSummenGrenze) {
-            fehler = true;
+        const std::uint64_t contribution =
+            static_cast<std::uint64_t>(foldedDigitValue(static_cast<char>(p[i]))) *
+            Potenz(basis, place, failed);
+        if (sum + contribution > kSumLimit) {
+            failed = true;
         } else {
-            summe += static_cast<std::uint32_t>(beitrag);
+            sum += static_cast<std::uint32_t>(contribution);
         }
     }
-    return {summe, fehler ? Leseausgang::zuGross : Leseausgang::gelesen};
+    return {sum, failed ? ReadOutcome::tooBig : ReadOutcome::read};
 }
 
 }  // namespace
 
-Lesung lies(std::string_view text, std::int32_t basis) {
+NumeralReading readNumeral(std::string_view text, std::int32_t basis) {
+    assert(isBase(basis));
     if (text.empty()) {
-        return {0, Leseausgang::leer};
+        return {0, ReadOutcome::empty};
     }
-    const auto* anfang = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
     // The whole leading run goes at once, but never the last byte.
-    const std::size_t weg = erstesUnpassendes(anfang, text.size() - 1, nullOderLeer);
-    const unsigned char* p = anfang + weg;
-    const std::size_t n = text.size() - weg;
+    const std::size_t stripped = firstFailing(begin, text.size() - 1, isZeroOrBlank);
+    const unsigned char* p = begin + stripped;
+    const std::size_t n = text.size() - stripped;
 
     if (n == 1 && *p == ' ') {
-        return {0, Leseausgang::gelesen};
+        return {0, ReadOutcome::read};
     }
-    if (erstesUnpassendes(p, n, Ziffernpruefung(basis)) != n) {
-        return {0, Leseausgang::ungueltigeZiffer};
+    if (firstFailing(p, n, DigitCheck(basis)) != n) {
+        return {0, ReadOutcome::invalidDigit};
     }
-    return summiere(p, n, basis);
+    return sumPlaceValues(p, n, basis);
 }
 
 }  // namespace quorvane

@@ -1,7 +1,5 @@
-// Build and run from the project's top folder:
-//   g++ -std=c++20 -Wall -Wextra -Wpedantic -fPIC tools/draw_formula.cpp
-//       -o /tmp/draw_formula $(pkg-config --cflags --libs Qt6Gui)
-//   QT_QPA_PLATFORM=offscreen /tmp/draw_formula ui/pictures/formula.xpm
+// Built with the project as quorvane_draw_formula; run from the top folder:
+//   QT_QPA_PLATFORM=offscreen build/tools/quorvane_draw_formula ui/pictures/formula.xpm
 
 // Draws the formula picture of the main window, the sum over i = 0 .. n-1 of
 // w_i * B^i, in DejaVu Serif as two-colour pixels: black ink on the light grey

@@ -16,51 +16,51 @@ QString utf8(std::string_view text) {
 
 // Setting the text a field already shows must leave it alone: a fresh
 // setText would drop the selection the user sees in the focused field.
-void zeige(QLineEdit& feld, std::string_view text) {
-    const QString neu = utf8(text);
-    if (feld.text() != neu) {
-        feld.setText(neu);
+void showText(QLineEdit& field, std::string_view text) {
+    const QString wanted = utf8(text);
+    if (field.text() != wanted) {
+        field.setText(wanted);
     }
 }
 
 }  // namespace
 
-std::int32_t FormAnsicht::SpinEdit1Value() const {
+std::int32_t FormView::SpinEdit1Value() const {
     return form_.SpinEdit1->value();
 }
 
-std::int32_t FormAnsicht::SpinEdit2Value() const {
+std::int32_t FormView::SpinEdit2Value() const {
     return form_.SpinEdit2->value();
 }
 
-void FormAnsicht::setSpinEdit1Value(std::int32_t wert) {
-    form_.SpinEdit1->setValue(wert);
+void FormView::setSpinEdit1Value(std::int32_t value) {
+    form_.SpinEdit1->setValue(value);
 }
 
-void FormAnsicht::setSpinEdit2Value(std::int32_t wert) {
-    form_.SpinEdit2->setValue(wert);
+void FormView::setSpinEdit2Value(std::int32_t value) {
+    form_.SpinEdit2->setValue(value);
 }
 
-std::string FormAnsicht::zahlText() const {
+std::string FormView::zahlText() const {
     return form_.zahl->text().toStdString();
 }
 
-void FormAnsicht::setLabel12Caption(std::string_view text) {
+void FormView::setLabel12Caption(std::string_view text) {
     form_.Label12->setCaption(utf8(text));
 }
 
-void FormAnsicht::setLabel13Caption(std::string_view text) {
+void FormView::setLabel13Caption(std::string_view text) {
     form_.Label13->setCaption(utf8(text));
 }
 
-void FormAnsicht::setErgText(std::string_view text) {
-    zeige(*form_.erg, text);
+void FormView::setErgText(std::string_view text) {
+    showText(*form_.erg, text);
 }
 
-void FormAnsicht::setBinText(std::string_view text) {
-    zeige(*form_.Bin, text);
+void FormView::setBinText(std::string_view text) {
+    showText(*form_.Bin, text);
 }
 
-void FormAnsicht::Fehlerbox(std::string_view text) {
-    zeigeMeldung(&form_, QMessageBox::Critical, utf8(text));
+void FormView::showErrorBox(std::string_view text) {
+    showMessage(&form_, QMessageBox::Critical, utf8(text));
 }

@@ -6,14 +6,14 @@ class TForm1;
 
 // The conversion's view of the window: its nine operations read and set the
 // controls of a TForm1, and its error box opens over that window.
-class FormAnsicht : public quorvane::Ansicht {
+class FormView : public quorvane::View {
   public:
-    explicit FormAnsicht(TForm1& form) : form_(form) {}
+    explicit FormView(TForm1& form) : form_(form) {}
 
     std::int32_t SpinEdit1Value() const override;
     std::int32_t SpinEdit2Value() const override;
-    void setSpinEdit1Value(std::int32_t wert) override;
-    void setSpinEdit2Value(std::int32_t wert) override;
+    void setSpinEdit1Value(std::int32_t value) override;
+    void setSpinEdit2Value(std::int32_t value) override;
 
     std::string zahlText() const override;
 
@@ -22,7 +22,7 @@ class FormAnsicht : public quorvane::Ansicht {
     void setErgText(std::string_view text) override;
     void setBinText(std::string_view text) override;
 
-    void Fehlerbox(std::string_view text) override;
+    void showErrorBox(std::string_view text) override;
 
   private:
     TForm1& form_;

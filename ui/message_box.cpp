@@ -2,10 +2,10 @@
 
 #include <QPushButton>
 
-void zeigeMeldung(QWidget* fenster, QMessageBox::Icon art, const QString& text) {
-    const QString titel =
-        art == QMessageBox::Critical ? QStringLiteral("Error") : QStringLiteral("Information");
-    QMessageBox box(art, titel, text, QMessageBox::Ok, fenster);
+void showMessage(QWidget* window, QMessageBox::Icon kind, const QString& text) {
+    const QString title =
+        kind == QMessageBox::Critical ? QStringLiteral("Error") : QStringLiteral("Information");
+    QMessageBox box(kind, title, text, QMessageBox::Ok, window);
     box.setTextFormat(Qt::PlainText);
     // The O is the button's access key.
     box.button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
@@ -14,7 +14,7 @@ void zeigeMeldung(QWidget* fenster, QMessageBox::Icon art, const QString& text) 
     box.exec();
     // Without a window manager to hand it back, the focus would stay nowhere
     // once the box is gone; the user carries on where the box interrupted.
-    if (fenster != nullptr) {
-        fenster->activateWindow();
+    if (window != nullptr) {
+        window->activateWindow();
     }
 }

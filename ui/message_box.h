@@ -3,9 +3,9 @@
 #include <QMessageBox>
 #include <QString>
 
-// Shows `text` in a modal box over `fenster` and returns once the user has
+// Shows `text` in a modal box over `window` and returns once the user has
 // closed it, by its one OK button (the default), Enter, Esc or the close box.
-// `art` is QMessageBox::Critical for the error box, captioned "Error", or
+// `kind` is QMessageBox::Critical for the error box, captioned "Error", or
 // QMessageBox::Information for the information box, captioned "Information".
 // Each line feed in `text` starts a new line; nothing in it is markup.
-void zeigeMeldung(QWidget* fenster, QMessageBox::Icon art, const QString& text);
+void showMessage(QWidget* window, QMessageBox::Icon kind, const QString& text);

@@ -9,9 +9,9 @@ namespace {
 #include "pictures/umrech_glyph.xpm"
 }  // namespace
 
-namespace Bilder {
+namespace Pictures {
 
-QPixmap formel() {
+QPixmap formula() {
     return QPixmap(formula_xpm);
 }
 
@@ -19,12 +19,12 @@ QPixmap umrechGlyph() {
     return QPixmap(umrech_glyph_xpm);
 }
 
-QPixmap schliessenGlyph() {
+QPixmap closeGlyph() {
     return QPixmap(close_glyph_xpm);
 }
 
-QIcon programmIcon() {
+QIcon programIcon() {
     return QIcon(QPixmap(MAINICON));
 }
 
-}  // namespace Bilder
+}  // namespace Pictures

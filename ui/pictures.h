@@ -4,18 +4,18 @@
 #include <QPixmap>
 
 // The pictures compiled into the program.
-namespace Bilder {
+namespace Pictures {
 
 // The place-value formula with its summation sign, 94 x 80.
-QPixmap formel();
+QPixmap formula();
 
 // The glyphs of the convert button: enabled and disabled image side by side.
 QPixmap umrechGlyph();
 
 // The glyphs of the close button, likewise.
-QPixmap schliessenGlyph();
+QPixmap closeGlyph();
 
 // The program icon "MAINICON".
-QIcon programmIcon();
+QIcon programIcon();
 
-}  // namespace Bilder
+}  // namespace Pictures

@@ -15,26 +15,26 @@
 
 namespace {
 
-const QColor kSchwarz(0, 0, 0);
-const QColor kCreme(255, 251, 240);
-const QColor kGeldgruen(192, 220, 192);
+const QColor kBlack(0, 0, 0);
+const QColor kCream(255, 251, 240);
+const QColor kMoneyGreen(192, 220, 192);
 
-constexpr int kFensterSchrift = 11;
+constexpr int kWindowFontHeight = 11;
 
 }  // namespace
 
 // Place, texts and look of one control. Empty texts, an invalid colour and a
 // font height of 0 mean: none of its own.
-struct TForm1::Aussehen {
-    QRect rahmen{};
+struct TForm1::Look {
+    QRect bounds{};
     const char* text = "";  // caption or text, UTF-8
-    const char* hinweis = "";
+    const char* tip = "";
     const char* name = "";  // accessible name, where the control has no caption of its own
-    int schrift = 0;        // character height in pixels
-    QColor tinte{};
-    QColor grund{};
-    bool fett = false;
-    Anker anker = Anker::links;
+    int fontHeight = 0;     // character height in pixels
+    QColor ink{};
+    QColor background{};
+    bool bold = false;
+    Anchor anchor = Anchor::left;
 };
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -42,194 +42,191 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    resize(kBreite, kHoehe);
-    setMinimumSize(kBreite, kHoehe);
-    QPalette farben = palette();
-    farben.setColor(QPalette::Window, farben.color(QPalette::Button));
-    setPalette(farben);
-    QFont schrift = font();
-    schrift.setPixelSize(kFensterSchrift);
-    setFont(schrift);
+    resize(kDesignWidth, kDesignHeight);
+    setMinimumSize(kDesignWidth, kDesignHeight);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+    QFont windowFont = font();
+    windowFont.setPixelSize(kWindowFontHeight);
+    setFont(windowFont);
 
     // The controls in the order of their declaration.
-    zahl = platziere(new EditField(this), {.rahmen = {8, 176, 209, 28},
-                                           .text = "1",
-                                           .hinweis = "Eingabe des Ausgangswertes",
-                                           .name = "Zahl eingeben",
-                                           .schrift = 16,
-                                           .tinte = kSchwarz,
-                                           .grund = kCreme});
+    zahl = place(new EditField(this), {.bounds = {8, 176, 209, 28},
+                                       .text = "1",
+                                       .tip = "Eingabe des Ausgangswertes",
+                                       .name = "Zahl eingeben",
+                                       .fontHeight = 16,
+                                       .ink = kBlack,
+                                       .background = kCream});
     zahl->makeUpperCase();
     // Unlimited: a pasted numeral cut short would be read as another number.
     zahl->setMaxLength(std::numeric_limits<int>::max());
 
-    Label1 = platziere(
+    Label1 = place(
         new Label(this),
-        {.rahmen = {8, 152, 101, 21}, .text = "Zahl eingeben:", .schrift = 16, .tinte = kSchwarz});
+        {.bounds = {8, 152, 101, 21}, .text = "Zahl eingeben:", .fontHeight = 16, .ink = kBlack});
 
-    umrech = platziere(
-        new GlyphButton(this),
-        {.rahmen = {8, 8, 130, 33}, .text = "&Umrechnen", .hinweis = "Ausgangswert umrechnen"});
-    umrech->setGlyph(Bilder::umrechGlyph());
+    umrech =
+        place(new GlyphButton(this),
+              {.bounds = {8, 8, 130, 33}, .text = "&Umrechnen", .tip = "Ausgangswert umrechnen"});
+    umrech->setGlyph(Pictures::umrechGlyph());
 
-    abbrech = platziere(new GlyphButton(this), {.rahmen = {307, 8, 130, 33},
-                                                .text = "&Beenden",
-                                                .hinweis = "Programm beenden",
-                                                .anker = Anker::rechts});
-    abbrech->setGlyph(Bilder::schliessenGlyph());
+    abbrech = place(new GlyphButton(this), {.bounds = {307, 8, 130, 33},
+                                            .text = "&Beenden",
+                                            .tip = "Programm beenden",
+                                            .anchor = Anchor::right});
+    abbrech->setGlyph(Pictures::closeGlyph());
     // A close button: its click closes the window it sits on.
     connect(abbrech, &QPushButton::clicked, this, &QWidget::close);
 
-    Label2 = platziere(new Label(this), {.rahmen = {304, 48, 110, 16},
-                                         .text = "Ziel-Zahlensystem",
-                                         .hinweis = "Eingabe Zahlensystem des Ergebnisses",
-                                         .schrift = 13,
-                                         .tinte = kSchwarz});
+    Label2 = place(new Label(this), {.bounds = {304, 48, 110, 16},
+                                     .text = "Ziel-Zahlensystem",
+                                     .tip = "Eingabe Zahlensystem des Ergebnisses",
+                                     .fontHeight = 13,
+                                     .ink = kBlack});
 
-    Label3 = platziere(new Label(this), {.rahmen = {8, 48, 130, 17},
-                                         .text = "Eingabe-Zahlensystem",
-                                         .hinweis = "Eingabe Zahlensystem des Ausgangswertes",
-                                         .schrift = 13,
-                                         .tinte = kSchwarz});
+    Label3 = place(new Label(this), {.bounds = {8, 48, 130, 17},
+                                     .text = "Eingabe-Zahlensystem",
+                                     .tip = "Eingabe Zahlensystem des Ausgangswertes",
+                                     .fontHeight = 13,
+                                     .ink = kBlack});
 
-    Label4 = platziere(new Label(this), {.rahmen = {344, 152, 67, 20},
-                                         .text = "Ergebnis:",
-                                         .schrift = 16,
-                                         .tinte = kSchwarz,
-                                         .anker = Anker::rechts});
+    Label4 = place(new Label(this), {.bounds = {344, 152, 67, 20},
+                                     .text = "Ergebnis:",
+                                     .fontHeight = 16,
+                                     .ink = kBlack,
+                                     .anchor = Anchor::right});
 
-    erg = platziere(new EditField(this), {.rahmen = {235, 176, 200, 28},
-                                          .text = "0",
-                                          .hinweis = "Anzeige Ergebnis",
-                                          .name = "Ergebnis",
-                                          .schrift = 16,
-                                          .tinte = kSchwarz,
-                                          .grund = kGeldgruen,
-                                          .fett = true,
-                                          .anker = Anker::rechts});
+    erg = place(new EditField(this), {.bounds = {235, 176, 200, 28},
+                                      .text = "0",
+                                      .tip = "Anzeige Ergebnis",
+                                      .name = "Ergebnis",
+                                      .fontHeight = 16,
+                                      .ink = kBlack,
+                                      .background = kMoneyGreen,
+                                      .bold = true,
+                                      .anchor = Anchor::right});
     erg->setReadOnly(true);
     erg->makeUpperCase();
 
-    Image1 = platziere(new Label(this, Label::Size::fixed),
-                       {.rahmen = {176, 16, 97, 73},
-                        .hinweis = "Darstellung einer Zahl in beliebigen Quorvanen",
-                        .name = "Stellenwertformel"});
-    Image1->setPixmap(Bilder::formel());
+    Image1 = place(new Label(this, Label::Size::fixed),
+                   {.bounds = {176, 16, 97, 73},
+                    .tip = "Darstellung einer Zahl in beliebigen Quorvanen",
+                    .name = "Stellenwertformel"});
+    Image1->setPixmap(Pictures::formula());
     Image1->setAccessibleDescription(
         QStringLiteral("Der Wert einer Zahl ist die Summe über ihre Stellen i von 0 bis n minus 1: "
                        "die Wertigkeit w der Stelle i mal die Basis B hoch i."));
 
-    Label5 = platziere(new Label(this), {.rahmen = {144, 104, 134, 13},
-                                         .text = "B...Basis des Zahlensystems",
-                                         .hinweis = "Basis ist die Grundzahl eines Zahlensystems"});
+    Label5 = place(new Label(this), {.bounds = {144, 104, 134, 13},
+                                     .text = "B...Basis des Zahlensystems",
+                                     .tip = "Basis ist die Grundzahl eines Zahlensystems"});
 
-    Label6 =
-        platziere(new Label(this), {.rahmen = {144, 120, 112, 13},
-                                    .text = "w...Wertigkeit der Stelle",
-                                    .hinweis = "Zahl, die an der entsprechenden Stelle steht"});
+    Label6 = place(new Label(this), {.bounds = {144, 120, 112, 13},
+                                     .text = "w...Wertigkeit der Stelle",
+                                     .tip = "Zahl, die an der entsprechenden Stelle steht"});
 
-    Label7 = platziere(new Label(this),
-                       {.rahmen = {144, 136, 180, 13},
-                        .text = "i...Stelle von rechts beginnend mit Null",
-                        .hinweis = "eine dreistellige Zahl hat die Stellen 0, 1 und 2"});
+    Label7 = place(new Label(this), {.bounds = {144, 136, 180, 13},
+                                     .text = "i...Stelle von rechts beginnend mit Null",
+                                     .tip = "eine dreistellige Zahl hat die Stellen 0, 1 und 2"});
 
-    Label8 = platziere(new Label(this), {.rahmen = {144, 152, 100, 13},
-                                         .text = "n...Anzahl der Stellen",
-                                         .hinweis = "Anzahle der Zeichen einer Zahl"});
+    Label8 = place(new Label(this), {.bounds = {144, 152, 100, 13},
+                                     .text = "n...Anzahl der Stellen",
+                                     .tip = "Anzahle der Zeichen einer Zahl"});
 
-    Label9 =
-        platziere(new Label(this),
-                  {.rahmen = {8, 216, 34, 16}, .text = "Binär:", .schrift = 13, .tinte = kSchwarz});
+    Label9 = place(new Label(this),
+                   {.bounds = {8, 216, 34, 16}, .text = "Binär:", .fontHeight = 13, .ink = kBlack});
 
-    Bin = platziere(new EditField(this), {.rahmen = {48, 216, 387, 21},
-                                          .text = "Bin",
-                                          .hinweis = "Ergebnis binär",
-                                          .name = "Binär",
-                                          .grund = kGeldgruen,
-                                          .anker = Anker::beide});
+    Bin = place(new EditField(this), {.bounds = {48, 216, 387, 21},
+                                      .text = "Bin",
+                                      .tip = "Ergebnis binär",
+                                      .name = "Binär",
+                                      .background = kMoneyGreen,
+                                      .anchor = Anchor::leftAndRight});
     Bin->setReadOnly(true);
 
-    Label10 = platziere(new Label(this, Label::Size::fixed),
-                        {.rahmen = {16, 64, 65, 17}, .text = "Basis = ", .schrift = 13});
+    Label10 = place(new Label(this, Label::Size::fixed),
+                    {.bounds = {16, 64, 65, 17}, .text = "Basis = ", .fontHeight = 13});
     Label10->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-    Label11 = platziere(new Label(this, Label::Size::fixed),
-                        {.rahmen = {296, 64, 65, 17}, .text = "Basis = ", .schrift = 13});
+    Label11 = place(new Label(this, Label::Size::fixed),
+                    {.bounds = {296, 64, 65, 17}, .text = "Basis = ", .fontHeight = 13});
     Label11->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     SpinEdit1 =
-        platziere(new SpinEdit(this),
-                  {.rahmen = {88, 64, 57, 21}, .name = "Eingabe-Zahlensystem", .grund = kCreme});
+        place(new SpinEdit(this),
+              {.bounds = {88, 64, 57, 21}, .name = "Eingabe-Zahlensystem", .background = kCream});
 
     SpinEdit2 =
-        platziere(new SpinEdit(this),
-                  {.rahmen = {368, 64, 49, 21}, .name = "Ziel-Zahlensystem", .grund = kCreme});
+        place(new SpinEdit(this),
+              {.bounds = {368, 64, 49, 21}, .name = "Ziel-Zahlensystem", .background = kCream});
 
-    Label12 = platziere(new Label(this), {.rahmen = {32, 88, 12, 13}, .text = "12"});
+    Label12 = place(new Label(this), {.bounds = {32, 88, 12, 13}, .text = "12"});
 
-    Label13 = platziere(new Label(this), {.rahmen = {312, 88, 12, 13}, .text = "13"});
+    Label13 = place(new Label(this), {.bounds = {312, 88, 12, 13}, .text = "13"});
 
     for (SpinEdit* selector : {SpinEdit1, SpinEdit2}) {
         selector->setRange(2, 36);
         selector->setValue(2);
     }
 
-    QWidget* const tabFolge[] = {zahl, umrech, abbrech, erg, Bin, SpinEdit1, SpinEdit2};
-    for (std::size_t i = 1; i < std::size(tabFolge); ++i) {
-        setTabOrder(tabFolge[i - 1], tabFolge[i]);
+    QWidget* const tabOrder[] = {zahl, umrech, abbrech, erg, Bin, SpinEdit1, SpinEdit2};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
     zahl->setFocus();
 }
 
 template <typename Control>
-Control* TForm1::platziere(Control* control, const Aussehen& aussehen) {
-    if (aussehen.schrift != 0 || aussehen.fett) {
-        QFont schrift = control->font();
-        if (aussehen.schrift != 0) {
-            schrift.setPixelSize(aussehen.schrift);
+Control* TForm1::place(Control* control, const Look& look) {
+    if (look.fontHeight != 0 || look.bold) {
+        QFont font = control->font();
+        if (look.fontHeight != 0) {
+            font.setPixelSize(look.fontHeight);
         }
-        schrift.setBold(aussehen.fett);
-        control->setFont(schrift);
+        font.setBold(look.bold);
+        control->setFont(font);
     }
-    if (aussehen.tinte.isValid() || aussehen.grund.isValid()) {
-        QPalette farben = control->palette();
-        if (aussehen.tinte.isValid()) {
-            farben.setColor(QPalette::WindowText, aussehen.tinte);
-            farben.setColor(QPalette::Text, aussehen.tinte);
+    if (look.ink.isValid() || look.background.isValid()) {
+        QPalette colours = control->palette();
+        if (look.ink.isValid()) {
+            colours.setColor(QPalette::WindowText, look.ink);
+            colours.setColor(QPalette::Text, look.ink);
         }
-        if (aussehen.grund.isValid()) {
-            farben.setColor(QPalette::Base, aussehen.grund);
+        if (look.background.isValid()) {
+            colours.setColor(QPalette::Base, look.background);
         }
-        control->setPalette(farben);
+        control->setPalette(colours);
     }
-    control->setToolTip(QString::fromUtf8(aussehen.hinweis));
-    control->setAccessibleName(QString::fromUtf8(aussehen.name));
+    control->setToolTip(QString::fromUtf8(look.tip));
+    control->setAccessibleName(QString::fromUtf8(look.name));
 
-    control->setGeometry(aussehen.rahmen);
+    control->setGeometry(look.bounds);
     if constexpr (std::is_base_of_v<Label, Control>) {
-        control->setCaption(QString::fromUtf8(aussehen.text));
+        control->setCaption(QString::fromUtf8(look.text));
     } else if constexpr (std::is_base_of_v<QAbstractSpinBox, Control>) {
-        control->resize(aussehen.rahmen.width(), control->sizeHint().height());
+        control->resize(look.bounds.width(), control->sizeHint().height());
     } else if constexpr (std::is_base_of_v<QLineEdit, Control>) {
-        control->setText(QString::fromUtf8(aussehen.text));
-        control->resize(aussehen.rahmen.width(), control->sizeHint().height());
+        control->setText(QString::fromUtf8(look.text));
+        control->resize(look.bounds.width(), control->sizeHint().height());
     } else {
-        control->setText(QString::fromUtf8(aussehen.text));
+        control->setText(QString::fromUtf8(look.text));
     }
-    if (aussehen.anker != Anker::links) {
-        verankert_.push_back({control, aussehen.rahmen, aussehen.anker});
+    if (look.anchor != Anchor::left) {
+        anchored_.push_back({control, look.bounds, look.anchor});
     }
     return control;
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const int mehr = width() - kBreite;
-    for (const Verankert& v : verankert_) {
-        if (v.anker == Anker::rechts) {
-            v.control->move(v.entwurf.x() + mehr, v.control->y());
+    const int wider = width() - kDesignWidth;
+    for (const Anchored& v : anchored_) {
+        if (v.anchor == Anchor::right) {
+            v.control->move(v.designed.x() + wider, v.control->y());
         } else {
-            v.control->resize(v.entwurf.width() + mehr, v.control->height());
+            v.control->resize(v.designed.width() + wider, v.control->height());
         }
     }
 }

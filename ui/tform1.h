@@ -2,8 +2,8 @@
 
 // The program's one window. It holds the 21 controls at their fixed pixel
 // places and nothing else: the conversion itself lives in the core library,
-// which reaches these controls only through FormAnsicht, its view of them,
-// and FormEreignisse binds their events to it. The small widget classes used
+// which reaches these controls only through FormView, its view of them,
+// and FormEvents binds their events to it. The small widget classes used
 // here (EditField, SpinEdit, Label, GlyphButton) give the controls the
 // behaviour the conversion relies on.
 
@@ -21,8 +21,8 @@ class TForm1 : public QWidget {
     Q_OBJECT
   public:
     // The designed client size, which is also the smallest one.
-    static constexpr int kBreite = 451;
-    static constexpr int kHoehe = 272;
+    static constexpr int kDesignWidth = 451;
+    static constexpr int kDesignHeight = 272;
 
     explicit TForm1(QWidget* parent = nullptr);
 
@@ -59,16 +59,16 @@ class TForm1 : public QWidget {
 
   private:
     // How a control follows the window's right edge when the window grows wider.
-    enum class Anker { links, rechts, beide };
+    enum class Anchor { left, right, leftAndRight };
 
-    struct Aussehen;
+    struct Look;
     template <typename Control>
-    Control* platziere(Control* control, const Aussehen& aussehen);
+    Control* place(Control* control, const Look& look);
 
-    struct Verankert {
+    struct Anchored {
         QWidget* control;
-        QRect entwurf;
-        Anker anker;
+        QRect designed;
+        Anchor anchor;
     };
-    std::vector<Verankert> verankert_;
+    std::vector<Anchored> anchored_;
 };

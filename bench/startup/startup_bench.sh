@@ -25,7 +25,7 @@ declare -A path=([quorvane]=$build/ui/quorvane
 for file in "$probe" "${path[@]}"; do
     if [ ! -x "$file" ]; then
         echo "$file is missing; build first:" >&2
-        echo "  cmake -S $top -B $build -DCMAKE_BUILD_TYPE=Release && cmake --build $build -j2" >&2
+        echo "  cmake --preset bench && cmake --build --preset bench" >&2
         exit 2
     fi
 done

@@ -16,30 +16,30 @@ using Log = std::vector<std::string>;
 
 class RequestTest : public ::testing::Test {
   protected:
-    Zustand zustand;
+    ConversionState state;
     test::RecordingView view;
-    Umrechnung umrechnung{zustand, view};
+    ConversionRequest conversion{state, view};
 
     // Runs a request and returns only what it logged.
     Log request() {
         view.log.clear();
-        umrechnung.umrechClick();
+        conversion.umrechClick();
         return view.log;
     }
 };
 
 TEST_F(RequestTest, FormCreateSetsStartValuesAndReadsTheStoredTextWithoutWritingAResult) {
-    zustand = {3, 4, 99, true};
+    state = {3, 4, 99, true};
     view.spin1 = 2;
     view.spin2 = 2;
-    umrechnung.FormCreate();
+    conversion.FormCreate();
     EXPECT_EQ(view.log, (Log{"set SpinEdit1: 10", "set Label12: dezimal", "set SpinEdit2: 16",
                              "set Label13: hexadezimal", "set erg: ", "set Bin: ", "read SpinEdit1",
                              "read SpinEdit2", "read zahl"}));
-    EXPECT_EQ(zustand.BasisEin, 10);
-    EXPECT_EQ(zustand.BasisZiel, 16);
-    EXPECT_EQ(zustand.Wert, 1u);
-    EXPECT_FALSE(zustand.Fehler);
+    EXPECT_EQ(state.BasisEin, 10);
+    EXPECT_EQ(state.BasisZiel, 16);
+    EXPECT_EQ(state.Wert, 1u);
+    EXPECT_FALSE(state.Fehler);
 
     EXPECT_EQ(request(), (Log{"read SpinEdit1", "set Label12: dezimal", "read SpinEdit2",
                               "set Label13: hexadezimal", "read SpinEdit1", "read SpinEdit2",
@@ -47,10 +47,10 @@ TEST_F(RequestTest, FormCreateSetsStartValuesAndReadsTheStoredTextWithoutWriting
 }
 
 TEST_F(RequestTest, FormCreateClearsAnEarlierFailureEvenWhenTheStoredTextIsEmpty) {
-    zustand.Fehler = true;
+    state.Fehler = true;
     view.zahl = "";
-    umrechnung.FormCreate();
-    EXPECT_FALSE(zustand.Fehler);
+    conversion.FormCreate();
+    EXPECT_FALSE(state.Fehler);
     EXPECT_EQ(view.boxes(), 0);
 }
 
@@ -61,7 +61,7 @@ TEST_F(RequestTest, ValidRequestNamesBothBasesThenWritesErgBeforeBin) {
     EXPECT_EQ(request(), (Log{"read SpinEdit1", "set Label12: hexadezimal", "read SpinEdit2",
                               "set Label13: dezimal", "read SpinEdit1", "read SpinEdit2",
                               "read zahl", "set erg: 255", "set Bin:   1111  1111"}));
-    EXPECT_EQ(zustand.Wert, 255u);
+    EXPECT_EQ(state.Wert, 255u);
     EXPECT_EQ(view.zahl, "ff");
 }
 
@@ -72,13 +72,13 @@ TEST_F(RequestTest, FailedReadingShowsOneBoxAndLeavesTheResultsAlone) {
     view.zahl = "9";
     EXPECT_EQ(request(), (Log{"read SpinEdit1", "set Label12: oktal", "read SpinEdit2",
                               "set Label13: hexadezimal", "read SpinEdit1", "read SpinEdit2",
-                              "read zahl", "box: " + std::string(kMeldungUngueltigeZiffer)}));
-    EXPECT_TRUE(zustand.Fehler);
+                              "read zahl", "box: " + std::string(kInvalidDigitMessage)}));
+    EXPECT_TRUE(state.Fehler);
     EXPECT_EQ(view.shown("erg"), "2A");
 
     view.zahl = "1777777777777";
     const Log log = request();
-    EXPECT_EQ(log.back(), "box: " + std::string(kMeldungZuGross));
+    EXPECT_EQ(log.back(), "box: " + std::string(kTooBigMessage));
     EXPECT_EQ(view.boxes(), 1);
 }
 
@@ -100,12 +100,12 @@ TEST_F(RequestTest, EmptyTextAfterAFailureWritesNothingUntilTheNextGoodNumeral) 
     view.zahl = "";
     const Log log = request();
     EXPECT_EQ(log.back(), "read zahl");
-    EXPECT_TRUE(zustand.Fehler);
+    EXPECT_TRUE(state.Fehler);
     EXPECT_EQ(view.shown("erg"), "7");
 
     view.zahl = "8";
     request();
-    EXPECT_FALSE(zustand.Fehler);
+    EXPECT_FALSE(state.Fehler);
     EXPECT_EQ(view.shown("erg"), "8");
     EXPECT_EQ(view.shown("Bin"), "  1000");
 }
@@ -147,7 +147,7 @@ TEST_F(RequestTest, ABaseBeyondTheLimitsIsClampedAndSaidUnderItsSelector) {
         EXPECT_EQ(view.shown("Label13"), c.label13);
         EXPECT_EQ(view.shown("erg"), c.erg);
         EXPECT_EQ(view.boxes(), 0);
-        EXPECT_FALSE(zustand.Fehler);
+        EXPECT_FALSE(state.Fehler);
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(RequestTest, AClampMessageReplacesTheEmptyNameAndGoesWhenTheBaseIsBack) {
               (Log{"read SpinEdit1", "set Label12: ", "read SpinEdit2", "set Label13: hexadezimal",
                    "read SpinEdit1", "set Label12: Basis = 36...maximaler Wert", "read SpinEdit2",
                    "read zahl", "set erg: 1", "set Bin: 1"}));
-    EXPECT_EQ(zustand.BasisEin, 36);
+    EXPECT_EQ(state.BasisEin, 36);
     view.spin1 = 35;
     request();
     EXPECT_EQ(view.shown("Label12"), "");

@@ -16,7 +16,7 @@ TEST(ZiffernWert, DigitsAndUpperCaseLettersOnly) {
             expected = code - 55;
         }
         EXPECT_EQ(ZiffernWert(c), expected);
-        EXPECT_EQ(GefalteterZiffernWert(c), code >= 'a' && code <= 'z' ? code - 87 : expected);
+        EXPECT_EQ(foldedDigitValue(c), code >= 'a' && code <= 'z' ? code - 87 : expected);
     }
 }
 

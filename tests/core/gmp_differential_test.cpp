@@ -73,14 +73,14 @@ std::string regrouped(const std::string& bits) {
 
 void expectSameAsGmp(const std::string& text, int basis) {
     SCOPED_TRACE(::testing::Message() << "\"" << text << "\" in base " << basis);
-    const Lesung lesung = lies(text, basis);
+    const NumeralReading reading = readNumeral(text, basis);
     if (text.empty()) {
-        EXPECT_EQ(lesung.ausgang, Leseausgang::leer);
+        EXPECT_EQ(reading.outcome, ReadOutcome::empty);
         return;
     }
     const std::string numeral = stripped(text);
     if (!allDigitsOf(numeral, basis)) {
-        EXPECT_EQ(lesung.ausgang, Leseausgang::ungueltigeZiffer);
+        EXPECT_EQ(reading.outcome, ReadOutcome::invalidDigit);
         return;
     }
     Mpz value;
@@ -92,14 +92,14 @@ void expectSameAsGmp(const std::string& text, int basis) {
     const bool accepted =
         numeral.size() == 1 || mpz_cmp_ui(withoutLast.get(), 4294967295ul / basis) < 0;
     if (!accepted) {
-        EXPECT_EQ(lesung.ausgang, Leseausgang::zuGross);
+        EXPECT_EQ(reading.outcome, ReadOutcome::tooBig);
         return;
     }
-    ASSERT_EQ(lesung.ausgang, Leseausgang::gelesen);
+    ASSERT_EQ(reading.outcome, ReadOutcome::read);
     ASSERT_LE(mpz_cmp_ui(value.get(), 2147483647ul), 0);
-    EXPECT_EQ(lesung.wert, mpz_get_ui(value.get()));
-    EXPECT_EQ(ZielText(lesung.wert, basis), value.str(basis));
-    EXPECT_EQ(BinaerText(lesung.wert), regrouped(value.str(2)));
+    EXPECT_EQ(reading.value, mpz_get_ui(value.get()));
+    EXPECT_EQ(ZielText(reading.value, basis), value.str(basis));
+    EXPECT_EQ(BinaerText(reading.value), regrouped(value.str(2)));
 }
 
 TEST(AgainstGmp, LargestAcceptedNumeralAndTheNextOneInEveryBase) {
@@ -109,10 +109,10 @@ TEST(AgainstGmp, LargestAcceptedNumeralAndTheNextOneInEveryBase) {
         const unsigned long largest = (limit - 1) / basis * basis + (basis - 1);
         Mpz value(largest);
         expectSameAsGmp(value.str(basis), basis);
-        EXPECT_EQ(lies(value.str(basis), basis).ausgang, Leseausgang::gelesen);
+        EXPECT_EQ(readNumeral(value.str(basis), basis).outcome, ReadOutcome::read);
         mpz_add_ui(value.get(), value.get(), 1);
         expectSameAsGmp(value.str(basis), basis);
-        EXPECT_EQ(lies(value.str(basis), basis).ausgang, Leseausgang::zuGross);
+        EXPECT_EQ(readNumeral(value.str(basis), basis).outcome, ReadOutcome::tooBig);
     }
 }
 

@@ -37,31 +37,31 @@ Case tooBig(std::string text, std::int32_t basis) {
 // the error boxes.
 class KonvertTest : public ::testing::Test {
   protected:
-    Zustand zustand;
+    ConversionState state;
     test::RecordingView view;
-    Umrechnung umrechnung{zustand, view};
+    ConversionRequest conversion{state, view};
 
     void check(const Case& c) {
         SCOPED_TRACE(::testing::Message() << "\"" << c.text << "\" in base " << c.basis);
         view.log.clear();
-        zustand.BasisEin = c.basis;
-        zustand.Fehler = c.outcome == Outcome::value;  // the reading must set it either way
-        const std::uint32_t wert = umrechnung.Konvert(c.text);
+        state.BasisEin = c.basis;
+        state.Fehler = c.outcome == Outcome::value;  // the reading must set it either way
+        const std::uint32_t value = conversion.Konvert(c.text);
         switch (c.outcome) {
             case Outcome::value:
-                EXPECT_FALSE(zustand.Fehler);
-                EXPECT_EQ(wert, c.value);
+                EXPECT_FALSE(state.Fehler);
+                EXPECT_EQ(value, c.value);
                 EXPECT_TRUE(view.log.empty());
                 break;
             case Outcome::invalidDigit:
-                EXPECT_TRUE(zustand.Fehler);
-                EXPECT_EQ(view.log, std::vector<std::string>{
-                                        "box: " + std::string(kMeldungUngueltigeZiffer)});
+                EXPECT_TRUE(state.Fehler);
+                EXPECT_EQ(view.log,
+                          std::vector<std::string>{"box: " + std::string(kInvalidDigitMessage)});
                 break;
             case Outcome::tooBig:
-                EXPECT_TRUE(zustand.Fehler);
+                EXPECT_TRUE(state.Fehler);
                 EXPECT_EQ(view.log,
-                          std::vector<std::string>{"box: " + std::string(kMeldungZuGross)});
+                          std::vector<std::string>{"box: " + std::string(kTooBigMessage)});
                 break;
         }
     }
@@ -139,11 +139,12 @@ TEST_F(KonvertTest, LargestAcceptedNumeralsAndTheFirstRefusedOnes) {
 }
 
 TEST_F(KonvertTest, EmptyTextGivesZeroAndLeavesTheFlagAsItWas) {
-    for (bool fehler : {false, true}) {
-        SCOPED_TRACE(fehler);
-        zustand.Fehler = fehler;
-        EXPECT_EQ(umrechnung.Konvert(""), 0u);
-        EXPECT_EQ(zustand.Fehler, fehler);
+    for (bool raised : {false, true}) {
+        SCOPED_TRACE(raised);
+        state.BasisEin = 10;
+        state.Fehler = raised;
+        EXPECT_EQ(conversion.Konvert(""), 0u);
+        EXPECT_EQ(state.Fehler, raised);
         EXPECT_TRUE(view.log.empty());
     }
 }

@@ -7,7 +7,7 @@ namespace {
 
 TEST(ZielText, DigitsInTheTargetBase) {
     struct Case {
-        std::uint32_t wert;
+        std::uint32_t value;
         std::int32_t basis;
         const char* expected;
     };
@@ -33,14 +33,14 @@ TEST(ZielText, DigitsInTheTargetBase) {
         {4294967295u, 16, "FFFFFFFF"},  // never read, but still written exactly
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.wert << " in base " << c.basis);
-        EXPECT_EQ(ZielText(c.wert, c.basis), c.expected);
+        SCOPED_TRACE(::testing::Message() << c.value << " in base " << c.basis);
+        EXPECT_EQ(ZielText(c.value, c.basis), c.expected);
     }
 }
 
 TEST(BinaerText, GroupsOfFourFromTheRightEachCompleteOneAfterTwoBlanks) {
     struct Case {
-        std::uint32_t wert;
+        std::uint32_t value;
         const char* expected;
     };
     const Case cases[] = {
@@ -57,8 +57,8 @@ TEST(BinaerText, GroupsOfFourFromTheRightEachCompleteOneAfterTwoBlanks) {
         {2147483647, "111  1111  1111  1111  1111  1111  1111  1111"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.wert);
-        EXPECT_EQ(BinaerText(c.wert), c.expected);
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(BinaerText(c.value), c.expected);
     }
 }
 

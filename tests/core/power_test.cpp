@@ -34,26 +34,26 @@ TEST(Potenz, ExactWithinTheLimitAndSaturatedBeyondIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.basis << "^" << c.n);
-        bool fehler = false;
-        EXPECT_EQ(Potenz(c.basis, c.n, fehler), c.expected);
-        EXPECT_EQ(fehler, c.raises);
+        bool raised = false;
+        EXPECT_EQ(Potenz(c.basis, c.n, raised), c.expected);
+        EXPECT_EQ(raised, c.raises);
     }
 }
 
 TEST(Potenz, NeverClearsARaisedFlag) {
-    bool fehler = true;
-    EXPECT_EQ(Potenz(10, 2, fehler), 100u);
-    EXPECT_TRUE(fehler);
+    bool raised = true;
+    EXPECT_EQ(Potenz(10, 2, raised), 100u);
+    EXPECT_TRUE(raised);
 }
 
 TEST(Potenz, EveryPowerWithinTheLimitIsExact) {
     for (std::int32_t basis = 2; basis <= 36; ++basis) {
         std::uint64_t exact = 1;
-        for (std::int32_t n = 0; exact <= kPotenzGrenze; ++n, exact *= basis) {
+        for (std::int32_t n = 0; exact <= kPowerLimit; ++n, exact *= basis) {
             SCOPED_TRACE(::testing::Message() << basis << "^" << n);
-            bool fehler = false;
-            EXPECT_EQ(Potenz(basis, n, fehler), exact);
-            EXPECT_FALSE(fehler);
+            bool raised = false;
+            EXPECT_EQ(Potenz(basis, n, raised), exact);
+            EXPECT_FALSE(raised);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 
 #include <utility>
 
@@ -10,9 +11,10 @@
 #include "spin_edit.h"
 #include "tform1.h"
 
-// The control of `f` that the window declares under `name`.
-inline QWidget* control(TForm1& f, const QByteArray& name) {
-    const std::pair<const char*, QWidget*> all[] = {
+// The controls of `f` by the names the window declares them under, in the
+// order of their declaration.
+inline QList<std::pair<QByteArray, QWidget*>> controls(TForm1& f) {
+    return {
         {"zahl", f.zahl},           {"Label1", f.Label1},   {"umrech", f.umrech},
         {"abbrech", f.abbrech},     {"Label2", f.Label2},   {"Label3", f.Label3},
         {"Label4", f.Label4},       {"erg", f.erg},         {"Image1", f.Image1},
@@ -21,7 +23,11 @@ inline QWidget* control(TForm1& f, const QByteArray& name) {
         {"Label10", f.Label10},     {"Label11", f.Label11}, {"SpinEdit1", f.SpinEdit1},
         {"SpinEdit2", f.SpinEdit2}, {"Label12", f.Label12}, {"Label13", f.Label13},
     };
-    for (const auto& [n, w] : all) {
+}
+
+// The control of `f` that the window declares under `name`.
+inline QWidget* control(TForm1& f, const QByteArray& name) {
+    for (const auto& [n, w] : controls(f)) {
         if (name == n) {
             return w;
         }

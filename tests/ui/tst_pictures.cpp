@@ -100,10 +100,10 @@ void TestPictures::sizes_data() {
     QTest::addColumn<QImage>("image");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("formula") << load(Bilder::formel()) << QSize(94, 80);
-    QTest::newRow("convert glyph") << load(Bilder::umrechGlyph()) << QSize(32, 16);
-    QTest::newRow("close glyph") << load(Bilder::schliessenGlyph()) << QSize(32, 16);
-    QTest::newRow("icon") << load(Bilder::programmIcon().pixmap(16)) << QSize(16, 16);
+    QTest::newRow("formula") << load(Pictures::formula()) << QSize(94, 80);
+    QTest::newRow("convert glyph") << load(Pictures::umrechGlyph()) << QSize(32, 16);
+    QTest::newRow("close glyph") << load(Pictures::closeGlyph()) << QSize(32, 16);
+    QTest::newRow("icon") << load(Pictures::programIcon().pixmap(16)) << QSize(16, 16);
 }
 
 void TestPictures::sizes() {
@@ -113,7 +113,7 @@ void TestPictures::sizes() {
 }
 
 void TestPictures::formulaHasTwoColours() {
-    const QImage image = load(Bilder::formel());
+    const QImage image = load(Pictures::formula());
     const QSet<QRgb> colours = coloursIn(image, image.rect());
     for (QRgb colour : colours)
         QVERIFY2(colour == kInk || colour == kPaper, qPrintable(describe(colour)));
@@ -121,7 +121,7 @@ void TestPictures::formulaHasTwoColours() {
 }
 
 void TestPictures::formulaInkStaysInItsArea() {
-    const QImage image = load(Bilder::formel());
+    const QImage image = load(Pictures::formula());
     const QRect ink = inkBounds(image, image.rect());
     QVERIFY(!ink.isNull());
     QVERIFY2(ink.left() >= 6 && ink.right() <= 83,
@@ -148,7 +148,7 @@ void TestPictures::formulaRows() {
     QFETCH(int, last);
     QFETCH(bool, inked);
 
-    const QImage image = load(Bilder::formel());
+    const QImage image = load(Pictures::formula());
     for (int y = first; y <= last; ++y)
         QVERIFY2(
             rowHasInk(image, y) == inked,
@@ -159,7 +159,7 @@ void TestPictures::formulaRows() {
 // column follows the term. The limits sit centred above and below the sign,
 // the term beside it on rows 14 to 45.
 void TestPictures::formulaLayout() {
-    const QImage image = load(Bilder::formel());
+    const QImage image = load(Pictures::formula());
     const int height = image.height();
 
     int blockLeft = 0;
@@ -199,12 +199,12 @@ void TestPictures::formulaLayout() {
 }
 
 void TestPictures::glyphBottomLeftIsOlive() {
-    const QImage image = load(Bilder::umrechGlyph());
+    const QImage image = load(Pictures::umrechGlyph());
     QCOMPARE(describe(image.pixel(0, image.height() - 1)), describe(kOlive));
 }
 
 void TestPictures::glyphPalette() {
-    const QImage image = load(Bilder::umrechGlyph());
+    const QImage image = load(Pictures::umrechGlyph());
     QVERIFY(coloursIn(image, image.rect()).size() <= 16);
 
     // The declared palette too, from the XPM header "<width> <height> <colours> <chars>".
@@ -231,12 +231,12 @@ void TestPictures::glyphEnabledColours_data() {
 void TestPictures::glyphEnabledColours() {
     QFETCH(QRgb, colour);
 
-    const QImage image = load(Bilder::umrechGlyph());
+    const QImage image = load(Pictures::umrechGlyph());
     QVERIFY(coloursIn(image, QRect(0, 0, 16, 16)).contains(colour));
 }
 
 void TestPictures::glyphDisabledColours() {
-    const QImage image = load(Bilder::umrechGlyph());
+    const QImage image = load(Pictures::umrechGlyph());
     const QSet<QRgb> expected{kOlive, kMidGrey, kWhite};
     const QSet<QRgb> colours = coloursIn(image, QRect(16, 0, 16, 16));
     for (QRgb colour : colours) QVERIFY2(expected.contains(colour), qPrintable(describe(colour)));
@@ -246,7 +246,7 @@ void TestPictures::glyphDisabledColours() {
 // The disabled image is the enabled one in other colours: the same pixels
 // are drawn, and the black outline turns grey.
 void TestPictures::glyphHalvesHaveTheSameShape() {
-    const QImage image = load(Bilder::umrechGlyph());
+    const QImage image = load(Pictures::umrechGlyph());
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             const QRgb enabled = image.pixel(x, y);
@@ -261,7 +261,7 @@ void TestPictures::glyphHalvesHaveTheSameShape() {
 // hole. Every olive pixel has to be reachable from the edge of its half
 // through olive pixels.
 void TestPictures::glyphOliveOnlyAroundTheDrawing() {
-    const QImage image = load(Bilder::umrechGlyph());
+    const QImage image = load(Pictures::umrechGlyph());
     for (int half = 0; half < 2; ++half) {
         const QRect area(16 * half, 0, 16, 16);
         std::vector<bool> reached(16 * 16, false);
@@ -297,8 +297,8 @@ void TestPictures::glyphOliveOnlyAroundTheDrawing() {
 }
 
 void TestPictures::iconTransparency() {
-    const QImage image = load(Bilder::programmIcon().pixmap(16));
-    QVERIFY(Bilder::programmIcon().pixmap(16).hasAlphaChannel());
+    const QImage image = load(Pictures::programIcon().pixmap(16));
+    QVERIFY(Pictures::programIcon().pixmap(16).hasAlphaChannel());
     int transparent = 0, opaque = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -322,7 +322,7 @@ void TestPictures::iconColours_data() {
 void TestPictures::iconColours() {
     QFETCH(QString, colour);
 
-    const QImage image = load(Bilder::programmIcon().pixmap(16));
+    const QImage image = load(Pictures::programIcon().pixmap(16));
     bool found = false;
     for (QRgb pixel : coloursIn(image, image.rect())) found = found || colourClass(pixel) == colour;
     QVERIFY(found);
@@ -331,7 +331,7 @@ void TestPictures::iconColours() {
 // The pencil runs from the upper right down to the lower left, and its
 // sharpened (wood-coloured) end is the lower-left one.
 void TestPictures::iconPencilPointsToLowerLeft() {
-    const QImage image = load(Bilder::programmIcon().pixmap(16));
+    const QImage image = load(Pictures::programIcon().pixmap(16));
     QList<QPoint> yellow, wood;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {

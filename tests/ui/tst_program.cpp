@@ -3,17 +3,14 @@
 #include <QTest>
 
 #include <memory>
-#include <optional>
 
 #include "box_watcher.h"
-#include "conversion_request.h"
 #include "edit_field.h"
 #include "form_controls.h"
-#include "form_events.h"
-#include "form_view.h"
 #include "glyph_button.h"
 #include "label.h"
 #include "numeral_reading.h"
+#include "program.h"
 #include "show_active.h"
 #include "spin_edit.h"
 #include "tform1.h"
@@ -21,29 +18,14 @@
 
 namespace {
 
-// The window's view, counting the conversion requests: each one reads the
-// numeral exactly once.
-class CountingView : public FormAnsicht {
-  public:
-    using FormAnsicht::FormAnsicht;
-    std::string zahlText() const override {
-        ++requests;
-        return FormAnsicht::zahlText();
+// The real program, with a count of the conversion requests it ran.
+struct CountedProgram {
+    CountedProgram() {
+        QObject::connect(&program, &Program::requestStarted, [this] { ++requests; });
     }
-    mutable int requests = 0;
-};
-
-// The whole program as main() puts it together, with its own state.
-struct Program {
-    Program() {
-        umrechnung.FormCreate();
-        events.emplace(form, umrechnung);
-    }
-    TForm1 form;
-    CountingView view{form};
-    quorvane::Zustand state;
-    quorvane::Umrechnung umrechnung{state, view};
-    std::optional<FormEreignisse> events;
+    Program program;
+    TForm1& form = program.window();
+    int requests = 0;
 };
 
 QString fromUtf8(std::string_view text) {
@@ -80,13 +62,13 @@ class TestProgram : public QObject {
   private:
     void type(QWidget* field, const QString& text);
 
-    std::unique_ptr<Program> program_;
+    std::unique_ptr<CountedProgram> program_;
     std::unique_ptr<BoxWatcher> watcher_;
 };
 
 void TestProgram::init() {
     watcher_ = std::make_unique<BoxWatcher>();
-    program_ = std::make_unique<Program>();
+    program_ = std::make_unique<CountedProgram>();
     QVERIFY(showActive(program_->form));
 }
 
@@ -113,8 +95,7 @@ void TestProgram::startsWithItsStartValuesAndNoRequest() {
     QCOMPARE(f.zahl->text(), QStringLiteral("1"));
     QVERIFY(f.zahl->hasFocus());
     QCOMPARE(f.zahl->selectedText(), QStringLiteral("1"));
-    // The one read is the start values' own; showing the window ran nothing.
-    QCOMPARE(program_->view.requests, 1);
+    QCOMPARE(program_->requests, 0);
     QVERIFY(watcher_->boxes().isEmpty());
 }
 
@@ -124,7 +105,7 @@ void TestProgram::typingConverts() {
     QCOMPARE(f.zahl->text(), QStringLiteral("255"));
     QCOMPARE(f.erg->text(), QStringLiteral("FF"));
     QCOMPARE(f.Bin->text(), QStringLiteral("  1111  1111"));
-    QCOMPARE(program_->view.requests, 1 + 3);
+    QCOMPARE(program_->requests, 3);
 
     // A change of the input base reads the numeral again: on the way to 36,
     // base 3 has no digit 5.
@@ -145,8 +126,8 @@ void TestProgram::inputErrorShowsOneBox_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<BoxWatcher::Closing>("closing");
 
-    const QString invalid = fromUtf8(quorvane::kMeldungUngueltigeZiffer);
-    const QString tooBig = fromUtf8(quorvane::kMeldungZuGross);
+    const QString invalid = fromUtf8(quorvane::kInvalidDigitMessage);
+    const QString tooBig = fromUtf8(quorvane::kTooBigMessage);
     QTest::newRow("invalid digit, OK button") << "G" << invalid << BoxWatcher::Closing::okButton;
     QTest::newRow("invalid digit, Enter") << "G" << invalid << BoxWatcher::Closing::enterKey;
     QTest::newRow("invalid digit, Esc") << "G" << invalid << BoxWatcher::Closing::escapeKey;
@@ -164,7 +145,7 @@ void TestProgram::inputErrorShowsOneBox() {
     // All but the last character read fine; the last one fails.
     QTest::keyClicks(f.zahl, typed.chopped(1));
     QVERIFY(watcher_->boxes().isEmpty());
-    const int before = program_->view.requests;
+    const int before = program_->requests;
     QTest::keyClicks(f.zahl, typed.right(1));
     QApplication::processEvents();
 
@@ -177,7 +158,7 @@ void TestProgram::inputErrorShowsOneBox() {
     QCOMPARE(box.buttons, QStringList{QStringLiteral("&OK")});
     QVERIFY(box.okIsDefault);
     // Closing the box gave the focus back without another request.
-    QCOMPARE(program_->view.requests, before + 1);
+    QCOMPARE(program_->requests, before + 1);
     QVERIFY(f.zahl->hasFocus());
     QCOMPARE(f.zahl->text(), typed);
 }
@@ -206,32 +187,31 @@ void TestProgram::resultsStayAfterAnError() {
 void TestProgram::focusMovesRunTheRequest() {
     TForm1& f = program_->form;
     QTest::keyClicks(f.zahl, QStringLiteral("42"));
-    CountingView& view = program_->view;
 
     // Leaving zahl for erg: zahl's exit, then erg's entry.
-    int before = view.requests;
+    int before = program_->requests;
     QTest::mouseClick(f.erg, Qt::LeftButton);
     QVERIFY(f.erg->hasFocus());
-    QCOMPARE(view.requests, before + 2);
+    QCOMPARE(program_->requests, before + 2);
 
     // Leaving erg by Tab for Bin, which has no handler: erg's exit only.
-    before = view.requests;
+    before = program_->requests;
     QTest::keyClick(f.erg, Qt::Key_Tab);
     QVERIFY(f.Bin->hasFocus());
-    QCOMPARE(view.requests, before + 1);
+    QCOMPARE(program_->requests, before + 1);
 
     // A click on umrech with the focus in zahl: zahl's exit, then the click.
     f.zahl->setFocus(Qt::TabFocusReason);
-    before = view.requests;
+    before = program_->requests;
     QTest::mouseClick(f.umrech, Qt::LeftButton);
-    QCOMPARE(view.requests, before + 2);
+    QCOMPARE(program_->requests, before + 2);
 
     // Moves between controls without handlers run nothing.
-    before = view.requests;
+    before = program_->requests;
     QTest::keyClick(f.umrech, Qt::Key_Tab);
     QVERIFY(f.abbrech->hasFocus());
     QTest::mouseClick(f.Bin, Qt::LeftButton);
-    QCOMPARE(view.requests, before);
+    QCOMPARE(program_->requests, before);
     QCOMPARE(f.erg->text(), QStringLiteral("2A"));
     QVERIFY(watcher_->boxes().isEmpty());
 }
@@ -245,11 +225,11 @@ void TestProgram::aBoxInTheMiddleOfAFocusMoveShowsOnce() {
     // zahl's exit reports the numeral again. The focus still lands where the
     // click put it, but the box came between: erg's entry goes unreported,
     // so the user closes one box, not two.
-    const int before = program_->view.requests;
+    const int before = program_->requests;
     QTest::mouseClick(f.erg, Qt::LeftButton);
     QTRY_VERIFY(f.isActiveWindow());
     QCOMPARE(watcher_->boxes().size(), 2);
-    QCOMPARE(program_->view.requests, before + 1);
+    QCOMPARE(program_->requests, before + 1);
     QVERIFY(!watcher_->closingFailed());
     QVERIFY(f.erg->hasFocus());
     QCOMPARE(f.erg->text(), QString());
@@ -279,7 +259,7 @@ void TestProgram::typedTargetBase() {
 
     f.SpinEdit2->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f.SpinEdit2, Qt::Key_A, Qt::ControlModifier);
-    const int before = program_->view.requests;
+    const int before = program_->requests;
     if (typed.isEmpty()) {
         QTest::keyClick(f.SpinEdit2, Qt::Key_Backspace);
     } else {
@@ -289,7 +269,7 @@ void TestProgram::typedTargetBase() {
     QCOMPARE(f.SpinEdit2->text(), typed);
     QCOMPARE(f.SpinEdit2->value(), value);
     QCOMPARE(f.erg->text(), result);
-    QCOMPARE(program_->view.requests, before + requests);
+    QCOMPARE(program_->requests, before + requests);
     QVERIFY(watcher_->boxes().isEmpty());
 }
 
@@ -297,19 +277,19 @@ void TestProgram::stepAtALimitRunsNoRequest() {
     TForm1& f = program_->form;
     type(f.SpinEdit1, QStringLiteral("36"));
     type(f.SpinEdit2, QStringLiteral("2"));
-    const int before = program_->view.requests;
+    const int before = program_->requests;
 
     QTest::keyClick(f.SpinEdit2, Qt::Key_Down);
     f.SpinEdit1->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f.SpinEdit1, Qt::Key_Up);
     QCOMPARE(f.SpinEdit1->value(), 36);
     QCOMPARE(f.SpinEdit2->value(), 2);
-    QCOMPARE(program_->view.requests, before);
+    QCOMPARE(program_->requests, before);
 
     // One step back from the limit does run it.
     QTest::keyClick(f.SpinEdit1, Qt::Key_Down);
     QCOMPARE(f.SpinEdit1->value(), 35);
-    QCOMPARE(program_->view.requests, before + 1);
+    QCOMPARE(program_->requests, before + 1);
 }
 
 void TestProgram::aBoxStopsAHeldArrow() {
@@ -365,7 +345,7 @@ void TestProgram::aBoxTakesTheReleaseOfTheClickThatOpenedIt() {
 void TestProgram::doubleClickOnTheFreeSurfaceShowsTheInformation() {
     TForm1& f = program_->form;
     QTest::keyClicks(f.zahl, QStringLiteral("99"));
-    const int before = program_->view.requests;
+    const int before = program_->requests;
 
     QTest::mouseDClick(&f, Qt::LeftButton, {}, QPoint(300, 260));
     QApplication::processEvents();
@@ -380,11 +360,11 @@ void TestProgram::doubleClickOnTheFreeSurfaceShowsTheInformation() {
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], QStringLiteral("Umrechnung von Quorvanen"));
     QCOMPARE(lines[1], QString());
-    QCOMPARE(lines[2], QStringLiteral("Version ") + QLatin1String(kProgrammVersion));
+    QCOMPARE(lines[2], QStringLiteral("Version ") + QLatin1String(kProgramVersion));
     QVERIFY(!lines[3].trimmed().isEmpty());
 
     // The information changes nothing, and the right button shows none.
-    QCOMPARE(program_->view.requests, before);
+    QCOMPARE(program_->requests, before);
     QCOMPARE(f.erg->text(), QStringLiteral("63"));
     QTest::mouseDClick(&f, Qt::RightButton, {}, QPoint(300, 260));
     QCOMPARE(watcher_->boxes().size(), 1);
@@ -409,24 +389,24 @@ void TestProgram::doubleClickOnAControlShowsNothing() {
 void TestProgram::accessKeysConvertAndClose() {
     TForm1& f = program_->form;
     QTest::keyClicks(f.zahl, QStringLiteral("10"));
-    int before = program_->view.requests;
+    int before = program_->requests;
     QTest::keyClick(f.zahl, Qt::Key_U, Qt::AltModifier);
-    QCOMPARE(program_->view.requests, before + 1);
+    QCOMPARE(program_->requests, before + 1);
     QVERIFY(f.zahl->hasFocus());
 
     // Alt+B clicks the close button where the focus is: no exit of zahl.
-    before = program_->view.requests;
+    before = program_->requests;
     QTest::keyClick(f.zahl, Qt::Key_B, Qt::AltModifier);
     QVERIFY(!f.isVisible());
-    QCOMPARE(program_->view.requests, before);
+    QCOMPARE(program_->requests, before);
 }
 
 void TestProgram::clickOnBeendenLeavesTheFieldFirst() {
     TForm1& f = program_->form;
     QTest::keyClicks(f.zahl, QStringLiteral("10"));
-    const int before = program_->view.requests;
+    const int before = program_->requests;
     QTest::mouseClick(f.abbrech, Qt::LeftButton);
-    QCOMPARE(program_->view.requests, before + 1);
+    QCOMPARE(program_->requests, before + 1);
     QVERIFY(!f.isVisible());
     QVERIFY(watcher_->boxes().isEmpty());
 }

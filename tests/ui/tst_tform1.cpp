@@ -25,11 +25,6 @@ bool holdsFocus(QWidget* w) {
     return focus == w || w->isAncestorOf(focus);
 }
 
-const char* const kNames[] = {"zahl",      "Label1",  "umrech", "abbrech", "Label2",  "Label3",
-                              "Label4",    "erg",     "Image1", "Label5",  "Label6",  "Label7",
-                              "Label8",    "Label9",  "Bin",    "Label10", "Label11", "SpinEdit1",
-                              "SpinEdit2", "Label12", "Label13"};
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Sizing)
@@ -60,31 +55,36 @@ class TestTForm1 : public QObject {
 void TestTForm1::bounds_data() {
     QTest::addColumn<QRect>("stored");
     QTest::addColumn<Sizing>("sizing");
-    const std::pair<QRect, Sizing> rows[] = {
-        {{8, 176, 209, 28}, Sizing::heightFromFont},    // zahl
-        {{8, 152, 101, 21}, Sizing::fitsText},          // Label1
-        {{8, 8, 130, 33}, Sizing::exact},               // umrech
-        {{307, 8, 130, 33}, Sizing::exact},             // abbrech
-        {{304, 48, 110, 16}, Sizing::fitsText},         // Label2
-        {{8, 48, 130, 17}, Sizing::fitsText},           // Label3
-        {{344, 152, 67, 20}, Sizing::fitsText},         // Label4
-        {{235, 176, 200, 28}, Sizing::heightFromFont},  // erg
-        {{176, 16, 97, 73}, Sizing::exact},             // Image1
-        {{144, 104, 134, 13}, Sizing::fitsText},        // Label5
-        {{144, 120, 112, 13}, Sizing::fitsText},        // Label6
-        {{144, 136, 180, 13}, Sizing::fitsText},        // Label7
-        {{144, 152, 100, 13}, Sizing::fitsText},        // Label8
-        {{8, 216, 34, 16}, Sizing::fitsText},           // Label9
-        {{48, 216, 387, 21}, Sizing::heightFromFont},   // Bin
-        {{16, 64, 65, 17}, Sizing::exact},              // Label10
-        {{296, 64, 65, 17}, Sizing::exact},             // Label11
-        {{88, 64, 57, 21}, Sizing::heightFromFont},     // SpinEdit1
-        {{368, 64, 49, 21}, Sizing::heightFromFont},    // SpinEdit2
-        {{32, 88, 12, 13}, Sizing::fitsText},           // Label12
-        {{312, 88, 12, 13}, Sizing::fitsText},          // Label13
+    struct Row {
+        const char* name;
+        QRect stored;
+        Sizing sizing;
     };
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
-        QTest::newRow(kNames[i]) << rows[i].first << rows[i].second;
+    const Row rows[] = {
+        {"zahl", {8, 176, 209, 28}, Sizing::heightFromFont},
+        {"Label1", {8, 152, 101, 21}, Sizing::fitsText},
+        {"umrech", {8, 8, 130, 33}, Sizing::exact},
+        {"abbrech", {307, 8, 130, 33}, Sizing::exact},
+        {"Label2", {304, 48, 110, 16}, Sizing::fitsText},
+        {"Label3", {8, 48, 130, 17}, Sizing::fitsText},
+        {"Label4", {344, 152, 67, 20}, Sizing::fitsText},
+        {"erg", {235, 176, 200, 28}, Sizing::heightFromFont},
+        {"Image1", {176, 16, 97, 73}, Sizing::exact},
+        {"Label5", {144, 104, 134, 13}, Sizing::fitsText},
+        {"Label6", {144, 120, 112, 13}, Sizing::fitsText},
+        {"Label7", {144, 136, 180, 13}, Sizing::fitsText},
+        {"Label8", {144, 152, 100, 13}, Sizing::fitsText},
+        {"Label9", {8, 216, 34, 16}, Sizing::fitsText},
+        {"Bin", {48, 216, 387, 21}, Sizing::heightFromFont},
+        {"Label10", {16, 64, 65, 17}, Sizing::exact},
+        {"Label11", {296, 64, 65, 17}, Sizing::exact},
+        {"SpinEdit1", {88, 64, 57, 21}, Sizing::heightFromFont},
+        {"SpinEdit2", {368, 64, 49, 21}, Sizing::heightFromFont},
+        {"Label12", {32, 88, 12, 13}, Sizing::fitsText},
+        {"Label13", {312, 88, 12, 13}, Sizing::fitsText},
+    };
+    for (const Row& row : rows) {
+        QTest::newRow(row.name) << row.stored << row.sizing;
     }
 }
 
@@ -132,8 +132,8 @@ void TestTForm1::widerMovesTheRightGroupAndStretchesBin() {
     TForm1 form;
     form.show();
     QHash<QWidget*, QRect> before;
-    for (const char* name : kNames) {
-        before.insert(control(form, name), control(form, name)->geometry());
+    for (const auto& [name, w] : controls(form)) {
+        before.insert(w, w->geometry());
     }
     form.resize(551, 272);
     QCOMPARE(form.abbrech->x(), 407);
@@ -142,8 +142,7 @@ void TestTForm1::widerMovesTheRightGroupAndStretchesBin() {
     QCOMPARE(form.Bin->width(), 487);
     QCOMPARE(form.Bin->x(), 48);
     QCOMPARE(form.width() - form.Bin->geometry().right() - 1, 16);
-    for (const char* name : kNames) {
-        QWidget* w = control(form, name);
+    for (const auto& [name, w] : controls(form)) {
         if (w == form.abbrech || w == form.Label4 || w == form.erg || w == form.Bin) {
             QCOMPARE(w->y(), before[w].y());
             continue;
@@ -158,13 +157,13 @@ void TestTForm1::widerMovesTheRightGroupAndStretchesBin() {
 void TestTForm1::tallerMovesNothing() {
     TForm1 form;
     form.show();
-    QList<QRect> before;
-    for (const char* name : kNames) {
-        before.append(control(form, name)->geometry());
+    QHash<QWidget*, QRect> before;
+    for (const auto& [name, w] : controls(form)) {
+        before.insert(w, w->geometry());
     }
     form.resize(451, 500);
-    for (std::size_t i = 0; i < std::size(kNames); ++i) {
-        QCOMPARE(control(form, kNames[i])->geometry(), before[static_cast<qsizetype>(i)]);
+    for (const auto& [name, w] : controls(form)) {
+        QVERIFY2(w->geometry() == before[w], name.constData());
     }
 }
 
@@ -197,33 +196,37 @@ void TestTForm1::startsWithTheInputSelected() {
 void TestTForm1::textsAndTips_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tip");
-    const std::pair<const char*, const char*> rows[] = {
-        {"1", "Eingabe des Ausgangswertes"},
-        {"Zahl eingeben:", ""},
-        {"&Umrechnen", "Ausgangswert umrechnen"},
-        {"&Beenden", "Programm beenden"},
-        {"Ziel-Zahlensystem", "Eingabe Zahlensystem des Ergebnisses"},
-        {"Eingabe-Zahlensystem", "Eingabe Zahlensystem des Ausgangswertes"},
-        {"Ergebnis:", ""},
-        {"0", "Anzeige Ergebnis"},
-        {"", "Darstellung einer Zahl in beliebigen Quorvanen"},
-        {"B...Basis des Zahlensystems", "Basis ist die Grundzahl eines Zahlensystems"},
-        {"w...Wertigkeit der Stelle", "Zahl, die an der entsprechenden Stelle steht"},
-        {"i...Stelle von rechts beginnend mit Null",
-         "eine dreistellige Zahl hat die Stellen 0, 1 und 2"},
-        {"n...Anzahl der Stellen", "Anzahle der Zeichen einer Zahl"},
-        {"Binär:", ""},
-        {"Bin", "Ergebnis binär"},
-        {"Basis = ", ""},
-        {"Basis = ", ""},
-        {"2", ""},
-        {"2", ""},
-        {"12", ""},
-        {"13", ""},
+    struct Row {
+        const char* name;
+        const char* text;
+        const char* tip;
     };
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
-        QTest::newRow(kNames[i]) << QString::fromUtf8(rows[i].first)
-                                 << QString::fromUtf8(rows[i].second);
+    const Row rows[] = {
+        {"zahl", "1", "Eingabe des Ausgangswertes"},
+        {"Label1", "Zahl eingeben:", ""},
+        {"umrech", "&Umrechnen", "Ausgangswert umrechnen"},
+        {"abbrech", "&Beenden", "Programm beenden"},
+        {"Label2", "Ziel-Zahlensystem", "Eingabe Zahlensystem des Ergebnisses"},
+        {"Label3", "Eingabe-Zahlensystem", "Eingabe Zahlensystem des Ausgangswertes"},
+        {"Label4", "Ergebnis:", ""},
+        {"erg", "0", "Anzeige Ergebnis"},
+        {"Image1", "", "Darstellung einer Zahl in beliebigen Quorvanen"},
+        {"Label5", "B...Basis des Zahlensystems", "Basis ist die Grundzahl eines Zahlensystems"},
+        {"Label6", "w...Wertigkeit der Stelle", "Zahl, die an der entsprechenden Stelle steht"},
+        {"Label7", "i...Stelle von rechts beginnend mit Null",
+         "eine dreistellige Zahl hat die Stellen 0, 1 und 2"},
+        {"Label8", "n...Anzahl der Stellen", "Anzahle der Zeichen einer Zahl"},
+        {"Label9", "Binär:", ""},
+        {"Bin", "Bin", "Ergebnis binär"},
+        {"Label10", "Basis = ", ""},
+        {"Label11", "Basis = ", ""},
+        {"SpinEdit1", "2", ""},
+        {"SpinEdit2", "2", ""},
+        {"Label12", "12", ""},
+        {"Label13", "13", ""},
+    };
+    for (const Row& row : rows) {
+        QTest::newRow(row.name) << QString::fromUtf8(row.text) << QString::fromUtf8(row.tip);
     }
 }
 
@@ -345,10 +348,9 @@ void TestTForm1::doubleClicksOnLabelsAndPictureStayThere() {
         }
     } counter;
     form.installEventFilter(&counter);
-    for (const char* name : kNames) {
-        QWidget* w = control(form, name);
+    for (const auto& [name, w] : controls(form)) {
         QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(2, 2));
-        QVERIFY2(counter.reached == 0, name);
+        QVERIFY2(counter.reached == 0, name.constData());
     }
     QTest::mouseDClick(&form, Qt::LeftButton, {}, QPoint(440, 260));
     QCOMPARE(counter.reached, 1);

@@ -12,7 +12,7 @@ namespace quorvane::test {
 
 // A view without a window: answers reads from its fields and writes down every
 // operation, in order, as one line each ("set erg: FF", "box: ...").
-class RecordingView : public Ansicht {
+class RecordingView : public View {
   public:
     std::int32_t spin1 = 10;
     std::int32_t spin2 = 16;
@@ -28,13 +28,13 @@ class RecordingView : public Ansicht {
         note("read SpinEdit2");
         return spin2;
     }
-    void setSpinEdit1Value(std::int32_t wert) override {
-        spin1 = wert;
-        note("set SpinEdit1: " + std::to_string(wert));
+    void setSpinEdit1Value(std::int32_t value) override {
+        spin1 = value;
+        note("set SpinEdit1: " + std::to_string(value));
     }
-    void setSpinEdit2Value(std::int32_t wert) override {
-        spin2 = wert;
-        note("set SpinEdit2: " + std::to_string(wert));
+    void setSpinEdit2Value(std::int32_t value) override {
+        spin2 = value;
+        note("set SpinEdit2: " + std::to_string(value));
     }
     std::string zahlText() const override {
         note("read zahl");
@@ -44,7 +44,7 @@ class RecordingView : public Ansicht {
     void setLabel13Caption(std::string_view text) override { set("Label13", text); }
     void setErgText(std::string_view text) override { set("erg", text); }
     void setBinText(std::string_view text) override { set("Bin", text); }
-    void Fehlerbox(std::string_view text) override { note("box: " + std::string(text)); }
+    void showErrorBox(std::string_view text) override { note("box: " + std::string(text)); }
 
     // The text `control` shows now: the last one written to it, kept across log.clear().
     std::string shown(const std::string& control) const {

@@ -1,0 +1,50 @@
+#include "program.h"
+
+#include <QApplication>
+
+#include "edit_field.h"
+#include "glyph_button.h"
+#include "message_box.h"
+#include "pictures.h"
+#include "spin_edit.h"
+#include "version.h"
+
+namespace {
+
+// Program, version and a credit line, each on a line of its own.
+QString informationText() {
+    return QStringLiteral("Umrechnung von Quorvanen\n\nVersion %1\n%2")
+        .arg(QLatin1String(kProgramVersion),
+             QStringLiteral("Gebaut mit Qt 6, für alle, die in Stellenwerten denken."));
+}
+
+}  // namespace
+
+void Program::setUpApplication() {
+    QApplication::setWindowIcon(Pictures::programIcon());
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    // Lets the desktop match the window to the installed menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvane"));
+}
+
+Program::Program() {
+    request_.FormCreate();
+
+    connect(Form1.zahl, &QLineEdit::textChanged, this, &Program::umrechClick);
+    connect(Form1.zahl, &EditField::left, this, &Program::umrechClick);
+    connect(Form1.umrech, &QPushButton::clicked, this, &Program::umrechClick);
+    connect(Form1.erg, &EditField::entered, this, &Program::umrechClick);
+    connect(Form1.erg, &EditField::left, this, &Program::umrechClick);
+    connect(Form1.SpinEdit1, &SpinEdit::changed, this, &Program::umrechClick);
+    connect(Form1.SpinEdit2, &SpinEdit::changed, this, &Program::umrechClick);
+    connect(&Form1, &TForm1::doubleClicked, this, &Program::FormDblClick);
+}
+
+void Program::umrechClick() {
+    emit requestStarted();
+    request_.umrechClick();
+}
+
+void Program::FormDblClick() {
+    showMessage(&Form1, QMessageBox::Information, informationText());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+#include "conversion_request.h"
+#include "conversion_state.h"
+#include "form_view.h"
+#include "tform1.h"
+
+// The whole program: the conversion state, the window Form1, the window as
+// the conversion's view, and the conversion request, made in this order. The
+// start values are set before any event of the window is wired, so setting
+// them runs no request; from then on every event that can change a result
+// runs the request, and a double click on the free surface shows the
+// information box.
+class Program : public QObject {
+    Q_OBJECT
+  public:
+    // What the application object carries for the desktop: its name, the
+    // program icon "MAINICON" and the name of its desktop entry.
+    static void setUpApplication();
+
+    Program();
+
+    TForm1& window() { return Form1; }
+
+  signals:
+    // Goes out as each conversion request starts, whatever event ran it.
+    void requestStarted();
+
+  private:
+    void umrechClick();
+    void FormDblClick();
+
+    quorvane::ConversionState state_;
+    TForm1 Form1;
+    FormView view_{Form1};
+    quorvane::ConversionRequest request_{state_, view_};
+};
