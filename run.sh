@@ -6,9 +6,8 @@ cd "$(dirname "$0")"
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}"
 
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DQUORVANE_BENCH=OFF >/dev/null
-cmake --build build-release --target quorvane -j "$(nproc)"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     echo "No display to open the window on; without a desktop, use: xvfb-run -a build-release/ui/quorvane" >&2
     exit 1

@@ -10,8 +10,8 @@ ensure_packages "${BUILD_PACKAGES[@]}" xvfb xdotool imagemagick
 
 output=${1:-build/quorvane.png}
 numeral=${2:-2026}
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target quorvane -j "$(nproc)" >/dev/null
+cmake --preset test >/dev/null
+cmake --build --preset test --target quorvane -j "$(nproc)" >/dev/null
 
 start_xvfb
 
