@@ -48,6 +48,14 @@ class BoxWatcher {
             box->done(0);
             return;
         }
+        // A user answers a box once it has the focus, which a window manager
+        // gives it at once; without one (Xvfb) the watcher asks for it itself.
+        // Until then the window under the box still counts as active, and
+        // events queued for it would reach it as if no box had opened.
+        if (QApplication::activeWindow() != box) {
+            box->activateWindow();
+            return;
+        }
         QStringList buttons;
         for (QAbstractButton* button : box->buttons()) {
             buttons << button->text();

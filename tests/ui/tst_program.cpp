@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QTest>
 
 #include <memory>
@@ -28,6 +29,30 @@ struct CountedProgram {
     int requests = 0;
 };
 
+// The platform's style with a quick auto-repeat of held arrows, so that a
+// test sees within a few milliseconds whether a held arrow goes on stepping.
+class QuickRepeatStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        switch (hint) {
+            case SH_SpinBox_ClickAutoRepeatThreshold:
+                return 40;
+            case SH_SpinBox_ClickAutoRepeatRate:
+                return 10;
+            default:
+                return QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    }
+};
+
+// Long enough for a held arrow to repeat a few times.
+int autoRepeatWindow() {
+    const QStyle* style = QApplication::style();
+    return style->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold) +
+           3 * style->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate);
+}
+
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -37,6 +62,7 @@ QString fromUtf8(std::string_view text) {
 class TestProgram : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -65,6 +91,11 @@ class TestProgram : public QObject {
     std::unique_ptr<CountedProgram> program_;
     std::unique_ptr<BoxWatcher> watcher_;
 };
+
+void TestProgram::initTestCase() {
+    Program::setUpApplication();
+    QApplication::setStyle(new QuickRepeatStyle);
+}
 
 void TestProgram::init() {
     watcher_ = std::make_unique<BoxWatcher>();
@@ -303,7 +334,7 @@ void TestProgram::aBoxStopsAHeldArrow() {
     const QPoint downArrow(f.SpinEdit1->width() - 4, f.SpinEdit1->height() - 4);
     QTest::mousePress(f.SpinEdit1, Qt::LeftButton, {}, downArrow);
     QCOMPARE(watcher_->boxes().size(), 1);
-    QTest::qWait(1000);
+    QTest::qWait(autoRepeatWindow());
     QCOMPARE(watcher_->boxes().size(), 1);
     QCOMPARE(f.SpinEdit1->value(), 9);
     QTest::mouseRelease(f.SpinEdit1, Qt::LeftButton, {}, downArrow);
@@ -334,7 +365,7 @@ void TestProgram::aBoxTakesTheReleaseOfTheClickThatOpenedIt() {
 
     // The press came too late to count: nothing stays pressed, nothing steps,
     // and the window stays open for the user's next click.
-    QTest::qWait(1000);
+    QTest::qWait(autoRepeatWindow());
     QCOMPARE(watcher_->boxes().size(), 2);
     QVERIFY(!f.umrech->isDown());
     QVERIFY(!f.abbrech->isDown());
