@@ -24,7 +24,10 @@ void Label::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void Label::fitToText() {
-    if (autoSize_) {
-        resize(sizeHint());
+    if (!autoSize_) {
+        return;
     }
+    const QSize fitting = sizeHint();
+    const int left = keepRightEdge_ ? x() + width() - fitting.width() : x();
+    setGeometry(left, y(), fitting.width(), fitting.height());
 }

@@ -4,8 +4,9 @@
 
 // A caption or a picture on the window. It keeps a double click to itself,
 // so that only the window's free surface reacts to one. With auto size, it
-// takes the size of its text, on one line, from its top-left corner;
-// without, it keeps the size it is given.
+// takes the size of its text, on one line, from its top-left corner, or from
+// its top-right one once told to keep its right edge; without, it keeps the
+// size it is given.
 class Label : public QLabel {
     Q_OBJECT
   public:
@@ -16,6 +17,9 @@ class Label : public QLabel {
     // Shows `text`, resized to it with auto size.
     void setCaption(const QString& text);
 
+    // From now on fitting the text moves the left edge, not the right one.
+    void keepRightEdge() { keepRightEdge_ = true; }
+
   protected:
     void changeEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -24,4 +28,5 @@ class Label : public QLabel {
     void fitToText();
 
     const bool autoSize_;
+    bool keepRightEdge_ = false;
 };

@@ -204,6 +204,9 @@ Control* TForm1::place(Control* control, const Look& look) {
 
     control->setGeometry(look.bounds);
     if constexpr (std::is_base_of_v<Label, Control>) {
+        if (look.anchor == Anchor::right) {
+            control->keepRightEdge();
+        }
         control->setCaption(QString::fromUtf8(look.text));
     } else if constexpr (std::is_base_of_v<QAbstractSpinBox, Control>) {
         control->resize(look.bounds.width(), control->sizeHint().height());
@@ -224,7 +227,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     const int wider = width() - kDesignWidth;
     for (const Anchored& v : anchored_) {
         if (v.anchor == Anchor::right) {
-            v.control->move(v.designed.x() + wider, v.control->y());
+            // The right edge keeps its distance to the window's; a label that
+            // fits its text may be wider or narrower than designed.
+            v.control->move(v.designed.right() + 1 + wider - v.control->width(), v.control->y());
         } else {
             v.control->resize(v.designed.width() + wider, v.control->height());
         }

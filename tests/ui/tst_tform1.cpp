@@ -18,7 +18,7 @@
 namespace {
 
 // How a control's stored size applies.
-enum class Sizing { exact, heightFromFont, fitsText };
+enum class Sizing { exact, heightFromFont, fitsText, fitsTextFromTheRight };
 
 bool holdsFocus(QWidget* w) {
     QWidget* focus = QApplication::focusWidget();
@@ -67,7 +67,7 @@ void TestTForm1::bounds_data() {
         {"abbrech", {307, 8, 130, 33}, Sizing::exact},
         {"Label2", {304, 48, 110, 16}, Sizing::fitsText},
         {"Label3", {8, 48, 130, 17}, Sizing::fitsText},
-        {"Label4", {344, 152, 67, 20}, Sizing::fitsText},
+        {"Label4", {344, 152, 67, 20}, Sizing::fitsTextFromTheRight},
         {"erg", {235, 176, 200, 28}, Sizing::heightFromFont},
         {"Image1", {176, 16, 97, 73}, Sizing::exact},
         {"Label5", {144, 104, 134, 13}, Sizing::fitsText},
@@ -93,7 +93,11 @@ void TestTForm1::bounds() {
     QFETCH(Sizing, sizing);
     TForm1 form;
     QWidget* w = control(form, QTest::currentDataTag());
-    QCOMPARE(w->pos(), stored.topLeft());
+    if (sizing == Sizing::fitsTextFromTheRight) {
+        QCOMPARE(w->geometry().topRight(), stored.topRight());
+    } else {
+        QCOMPARE(w->pos(), stored.topLeft());
+    }
     switch (sizing) {
         case Sizing::exact:
             QCOMPARE(w->size(), stored.size());
@@ -103,6 +107,7 @@ void TestTForm1::bounds() {
             QCOMPARE(w->height(), w->sizeHint().height());
             break;
         case Sizing::fitsText:
+        case Sizing::fitsTextFromTheRight:
             QCOMPARE(w->size(), w->sizeHint());
             break;
     }
@@ -137,7 +142,7 @@ void TestTForm1::widerMovesTheRightGroupAndStretchesBin() {
     }
     form.resize(551, 272);
     QCOMPARE(form.abbrech->x(), 407);
-    QCOMPARE(form.Label4->x(), 444);
+    QCOMPARE(form.Label4->x() + form.Label4->width(), 511);
     QCOMPARE(form.erg->x(), 335);
     QCOMPARE(form.Bin->width(), 487);
     QCOMPARE(form.Bin->x(), 48);
