@@ -31,4 +31,4 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
 
 # What the tests, the benchmarks and the fuzzer need on top.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev libgmp-dev clang libclang-rt-14-dev xvfb xdotool xclip x11-utils libx11-dev desktop-file-utils appstream dpkg-dev binutils file)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libgmp-dev clang libclang-rt-14-dev xvfb xdotool xclip x11-utils libx11-dev desktop-file-utils appstream dpkg-dev binutils file python3)

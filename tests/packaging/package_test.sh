@@ -21,13 +21,14 @@ grep -q GNU_RELRO <<<"$segments" || fail "no GNU_RELRO segment: relocations stay
 grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" ||
     fail "no BIND_NOW: symbols bound lazily, so the GOT stays writable despite RELRO"
 grep -q '__stack_chk_fail' <<<"$symbols" || fail "no stack protector: __stack_chk_fail not imported"
-# A checked variant (__memcpy_chk, __printf_chk, ...) shows up only where the
-# compiler knows a buffer's size, which the program may never need. The
-# fortified declarations of glibc's bits/stdio2.h are read only under
-# _FORTIFY_SOURCE, so the debug information's mention of them proves it too.
-grep -qE '__[a-z0-9_]+_chk@' <<<"${symbols//__stack_chk_fail/}" ||
-    grep -q 'stdio2\.h' <<<"$(readelf --debug-dump=line "$program" 2>/dev/null)" ||
-    fail "not fortified: neither a *_chk function imported nor glibc's fortify header compiled in"
+# A checked variant (__memcpy_chk, __printf_chk, ...) shows up in the program
+# only where the compiler knows a buffer's size, which the program may never
+# need, and an optimized build without debug information keeps no other trace
+# of fortification. So the build's own record of its compile commands must
+# show every source of the program compiled with _FORTIFY_SOURCE and with the
+# optimizer, which glibc needs to fortify anything.
+python3 "$(dirname "$0")/check_fortified.py" "$build/compile_commands.json" \
+    "$(cd "$(dirname "$0")/../.." && pwd)" "$build" || fail "not fortified"
 
 # The package, made in a scratch folder. CPack's install also writes the build
 # folder's install_manifest.txt, the list by which files put in place with
