@@ -17,7 +17,7 @@ EditField::EditField(QWidget* parent) : QLineEdit(parent) {}
 
 void EditField::makeUpperCase() {
     setValidator(new UpperCaseValidator(this));
-    setText(text().toUpper());
+    setText(UpperCaseValidator::toUpper(text()));
 }
 
 void EditField::focusInEvent(QFocusEvent* event) {

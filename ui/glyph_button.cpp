@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "stale_press.h"
@@ -35,6 +36,17 @@ bool GlyphButton::event(QEvent* event) {
         return true;
     }
     return QPushButton::event(event);
+}
+
+void GlyphButton::keyPressEvent(QKeyEvent* event) {
+    // A push button outside a dialog leaves Enter to its window; this window
+    // has no default button, so keyboard users expect Enter to press this one.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void GlyphButton::mousePressEvent(QMouseEvent* event) {

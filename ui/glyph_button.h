@@ -3,8 +3,9 @@
 #include <QPushButton>
 
 // A push button with a glyph left of its caption. Its access key clicks it
-// where the focus is, without taking the focus. A press whose button is
-// already up again when it arrives does nothing.
+// where the focus is, without taking the focus; Enter on the focused button
+// clicks it as Space does. A press whose button is already up again when it
+// arrives does nothing.
 class GlyphButton : public QPushButton {
     Q_OBJECT
   public:
@@ -17,5 +18,6 @@ class GlyphButton : public QPushButton {
 
   protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 };

@@ -45,6 +45,7 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::reportTextChange);
     connect(this, &QSpinBox::textChanged, this, &SpinEdit::reportTextChange);
     reported_ = lineEdit()->text();
+    reportedValue_ = value();
 }
 
 QValidator::State SpinEdit::validate(QString& input, int&) const {
@@ -63,6 +64,23 @@ int SpinEdit::valueFromText(const QString& text) const {
     const qlonglong value = fits ? magnitude : std::numeric_limits<int>::max();
     const qlonglong signedValue = number.sign == u"-" ? -value : value;
     return static_cast<int>(std::clamp<qlonglong>(signedValue, minimum(), maximum()));
+}
+
+// The spin box rewrites its field from the value whenever it tidies up: on
+// leaving it, on Enter, on being shown. Giving back the text last shown for
+// the value it stands for keeps "40", "007" or an empty field as typed.
+QString SpinEdit::textFromValue(int value) const {
+    return value == reportedValue_ ? reported_ : QString::number(value);
+}
+
+// Steps from the value the field stands for, also when its text is no number.
+void SpinEdit::stepBy(int steps) {
+    const int stepped =
+        static_cast<int>(std::clamp<qlonglong>(qlonglong{value()} + steps, minimum(), maximum()));
+    if (stepped != value()) {
+        setValue(stepped);
+    }
+    selectAll();
 }
 
 void SpinEdit::mousePressEvent(QMouseEvent* event) {
@@ -84,5 +102,6 @@ void SpinEdit::reportTextChange() {
         return;
     }
     reported_ = shown;
+    reportedValue_ = value();
     emit changed();
 }

@@ -9,10 +9,15 @@
 // click anywhere on it, its frame included, stays with it, and a press whose
 // button is already up again when it arrives does nothing. changed() comes
 // once for every change of the shown text, with value() already updated.
+// The field goes on showing what was typed when the focus leaves it, on
+// Enter, and whenever it is shown again; a step moves the value from there
+// and shows it, and a step beyond a limit changes nothing.
 class SpinEdit : public QSpinBox {
     Q_OBJECT
   public:
     explicit SpinEdit(QWidget* parent = nullptr);
+
+    void stepBy(int steps) override;
 
   signals:
     void changed();
@@ -20,6 +25,7 @@ class SpinEdit : public QSpinBox {
   protected:
     QValidator::State validate(QString& input, int& pos) const override;
     int valueFromText(const QString& text) const override;
+    QString textFromValue(int value) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -27,4 +33,5 @@ class SpinEdit : public QSpinBox {
     void reportTextChange();
 
     QString reported_;
+    int reportedValue_ = 0;  // the value read while reported_ was shown
 };

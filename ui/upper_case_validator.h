@@ -10,5 +10,13 @@ class UpperCaseValidator : public QValidator {
   public:
     using QValidator::QValidator;
 
+    // `text` with each character replaced by its own upper-case character.
+    // Upper case never makes digits out of something else, and never changes
+    // the number of characters: a character whose upper case is several
+    // characters ("ß" to "SS", the ligature "ﬀ" to "FF"), or a plain ASCII
+    // letter while it is none itself (the dotless "ı", the long "ſ"), stays
+    // as it is.
+    static QString toUpper(QStringView text);
+
     State validate(QString& input, int& pos) const override;
 };

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Uses the real program in a virtual X server as a user would: types numerals
 # and bases with the keyboard, reads the results back through the clipboard,
-# meets the error box and closes it, and ends the program once with Alt+B and
-# once with the window's close, each time with exit status 0.
+# meets the error box and closes it, and ends the program with Alt+B, with the
+# window's close and with Enter on "Beenden", each time with exit status 0.
 # Usage: conversion_test.sh PROGRAM CLOSE_WINDOW_TOOL
 set -euo pipefail
 program=$1
@@ -54,6 +54,14 @@ type_into 390 74 "2"
 type_into 100 190 "zz"
 expect_results "10100001111" "101  0000  1111" "ZZ from base 36 to 2"
 
+# A target base beyond the limit reads as 36, and the field keeps showing
+# what was typed after the focus has left it.
+type_into 390 74 "40"
+xdotool key Tab
+expect_results "ZZ" "101  0000  1111" "ZZ from base 36 to 40, read as 36"
+selector=$(read_field 390 74)
+[ "$selector" = "40" ] || fail "the target base shows '$selector' after leaving it, not '40'"
+
 # An invalid digit: one error box, closed by Enter, and no second one.
 type_into 390 74 "10"
 type_into 100 190 "7_"
@@ -78,4 +86,9 @@ expect_exit_0 "Alt+B"
 start_program
 "$close_window" "$window"
 expect_exit_0 "the window's close"
-echo "PASS: conversions, error box, Alt+B and window close"
+
+# Enter on the focused "Beenden", reached from zahl by Tab and Tab.
+start_program
+xdotool key Tab Tab Return
+expect_exit_0 "Enter on Beenden"
+echo "PASS: conversions, selectors, error box, Alt+B, window close and Enter on Beenden"

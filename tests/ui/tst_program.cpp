@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QTest>
@@ -83,6 +84,10 @@ class TestProgram : public QObject {
     void doubleClickOnAControlShowsNothing_data();
     void doubleClickOnAControlShowsNothing();
     void accessKeysConvertAndClose();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void upperCaseMakesNoDigitsOfOtherCharacters_data();
+    void upperCaseMakesNoDigitsOfOtherCharacters();
     void clickOnBeendenLeavesTheFieldFirst();
 
   private:
@@ -266,42 +271,125 @@ void TestProgram::aBoxInTheMiddleOfAFocusMoveShowsOnce() {
     QCOMPARE(f.erg->text(), QString());
 }
 
+// What the user does with the target base's field after typing into it.
+enum class Then { nothing, tab, enter, keypadEnter, upKey, downKey, upArrow, downArrow };
+
 void TestProgram::typedTargetBase_data() {
+    QTest::addColumn<QString>("numeral");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<Then>("then");
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("requests");
 
-    // 255 in the target base the selector reads while it shows `typed`.
-    QTest::newRow("40 reads as 36") << "40" << 36 << "73" << 2;
-    QTest::newRow("1 reads as 2") << "1" << 2 << "11111111" << 1;
-    QTest::newRow("8") << "8" << 8 << "377" << 1;
-    QTest::newRow("empty keeps 16") << "" << 16 << "FF" << 1;
-    QTest::newRow("lone minus keeps 16") << "-" << 16 << "FF" << 1;
+    // 255 in the target base the selector reads while it shows `shown`; one
+    // request for each character typed and each step taken.
+    struct Row {
+        const char* name;
+        const char* typed;
+        Then then;
+        const char* shown;
+        int value;
+        const char* result;
+        int requests;
+    };
+    const Row rows[] = {
+        {"40 reads as 36", "40", Then::nothing, "40", 36, "73", 2},
+        {"40 stays after Tab", "40", Then::tab, "40", 36, "73", 2},
+        {"40 stays after Enter", "40", Then::enter, "40", 36, "73", 2},
+        {"40 stays after keypad Enter", "40", Then::keypadEnter, "40", 36, "73", 2},
+        {"40, up at the limit", "40", Then::upKey, "40", 36, "73", 2},
+        {"40, up arrow at the limit", "40", Then::upArrow, "40", 36, "73", 2},
+        {"40, down steps from 36", "40", Then::downKey, "35", 35, "7A", 3},
+        {"40, down arrow steps from 36", "40", Then::downArrow, "35", 35, "7A", 3},
+        {"1 reads as 2", "1", Then::nothing, "1", 2, "11111111", 1},
+        {"1 stays after Tab", "1", Then::tab, "1", 2, "11111111", 1},
+        {"1, down at the limit", "1", Then::downKey, "1", 2, "11111111", 1},
+        {"1, up steps from 2", "1", Then::upKey, "3", 3, "100110", 2},
+        {"8", "8", Then::nothing, "8", 8, "377", 1},
+        {"007 stays after Tab", "007", Then::tab, "007", 7, "513", 3},
+        {"empty keeps 16", "", Then::nothing, "", 16, "FF", 1},
+        {"empty stays after Tab", "", Then::tab, "", 16, "FF", 1},
+        {"empty, up steps from 16", "", Then::upKey, "17", 17, "F0", 2},
+        {"lone minus keeps 16", "-", Then::nothing, "-", 16, "FF", 1},
+        {"lone minus, down steps from 16", "-", Then::downKey, "15", 15, "120", 2},
+    };
+    for (const Row& row : rows) {
+        QTest::newRow(row.name) << QStringLiteral("255") << QString::fromUtf8(row.typed) << row.then
+                                << QString::fromUtf8(row.shown) << row.value
+                                << QString::fromUtf8(row.result) << row.requests;
+    }
+    // With a numeral the input base cannot read, every request shows its box
+    // once and the results stay empty.
+    QTest::newRow("invalid numeral, 1 after Tab") << "G"
+                                                  << "1" << Then::tab << "1" << 2 << "" << 1;
+    QTest::newRow("invalid numeral, 40 after Enter")
+        << "G"
+        << "40" << Then::enter << "40" << 36 << "" << 2;
+    QTest::newRow("invalid numeral, empty then up") << "G"
+                                                    << "" << Then::upKey << "17" << 17 << "" << 2;
 }
 
 void TestProgram::typedTargetBase() {
+    QFETCH(QString, numeral);
     QFETCH(QString, typed);
+    QFETCH(Then, then);
+    QFETCH(QString, shown);
     QFETCH(int, value);
     QFETCH(QString, result);
     QFETCH(int, requests);
     TForm1& f = program_->form;
-    QTest::keyClicks(f.zahl, QStringLiteral("255"));
+    QTest::keyClicks(f.zahl, numeral);
+    const bool invalid = numeral == u"G";
+    QCOMPARE(watcher_->boxes().size(), invalid ? 1 : 0);
+    QTRY_VERIFY(f.isActiveWindow());
 
     f.SpinEdit2->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f.SpinEdit2, Qt::Key_A, Qt::ControlModifier);
     const int before = program_->requests;
+    const qsizetype boxesBefore = watcher_->boxes().size();
     if (typed.isEmpty()) {
         QTest::keyClick(f.SpinEdit2, Qt::Key_Backspace);
     } else {
         QTest::keyClicks(f.SpinEdit2, typed);
     }
+    QTRY_VERIFY(f.isActiveWindow());
+    const QPoint upArrow(f.SpinEdit2->width() - 4, 4);
+    const QPoint downArrow(f.SpinEdit2->width() - 4, f.SpinEdit2->height() - 4);
+    switch (then) {
+        case Then::nothing:
+            break;
+        case Then::tab:
+            QTest::keyClick(f.SpinEdit2, Qt::Key_Tab);
+            QVERIFY(f.zahl->hasFocus());
+            break;
+        case Then::enter:
+            QTest::keyClick(f.SpinEdit2, Qt::Key_Return);
+            break;
+        case Then::keypadEnter:
+            QTest::keyClick(f.SpinEdit2, Qt::Key_Enter, Qt::KeypadModifier);
+            break;
+        case Then::upKey:
+            QTest::keyClick(f.SpinEdit2, Qt::Key_Up);
+            break;
+        case Then::downKey:
+            QTest::keyClick(f.SpinEdit2, Qt::Key_Down);
+            break;
+        case Then::upArrow:
+            QTest::mouseClick(f.SpinEdit2, Qt::LeftButton, {}, upArrow);
+            break;
+        case Then::downArrow:
+            QTest::mouseClick(f.SpinEdit2, Qt::LeftButton, {}, downArrow);
+            break;
+    }
 
-    QCOMPARE(f.SpinEdit2->text(), typed);
+    QCOMPARE(f.SpinEdit2->text(), shown);
     QCOMPARE(f.SpinEdit2->value(), value);
     QCOMPARE(f.erg->text(), result);
     QCOMPARE(program_->requests, before + requests);
-    QVERIFY(watcher_->boxes().isEmpty());
+    QCOMPARE(watcher_->boxes().size(), boxesBefore + (invalid ? requests : 0));
+    QVERIFY(!watcher_->closingFailed());
 }
 
 void TestProgram::stepAtALimitRunsNoRequest() {
@@ -430,6 +518,82 @@ void TestProgram::accessKeysConvertAndClose() {
     QTest::keyClick(f.zahl, Qt::Key_B, Qt::AltModifier);
     QVERIFY(!f.isVisible());
     QCOMPARE(program_->requests, before);
+}
+
+void TestProgram::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    for (const char* button : {"umrech", "abbrech"}) {
+        QTest::addRow("%s, Enter", button)
+            << button << int{Qt::Key_Return} << Qt::KeyboardModifiers{};
+        QTest::addRow("%s, keypad Enter", button)
+            << button << int{Qt::Key_Enter} << Qt::KeyboardModifiers{Qt::KeypadModifier};
+    }
+}
+
+void TestProgram::enterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    TForm1& f = program_->form;
+    QTest::keyClicks(f.zahl, QStringLiteral("10"));
+    QWidget* widget = ::control(f, button.toLatin1());
+    widget->setFocus(Qt::TabFocusReason);
+    const int before = program_->requests;
+
+    QTest::keyClick(widget, static_cast<Qt::Key>(key), modifiers);
+    const bool closes = widget == f.abbrech;
+    QCOMPARE(program_->requests, before + (closes ? 0 : 1));
+    QCOMPARE(f.isVisible(), !closes);
+    QCOMPARE(f.erg->text(), QStringLiteral("A"));
+}
+
+void TestProgram::upperCaseMakesNoDigitsOfOtherCharacters_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("box");
+    // In base 36, where "SS", "FF", "I" and "S" would all be digits.
+    QTest::newRow("a") << "a"
+                       << "A" << false;
+    QTest::newRow("a umlaut") << "ä"
+                              << "Ä" << true;
+    QTest::newRow("sharp s") << "ß"
+                             << "ß" << true;
+    QTest::newRow("ligature ff") << "ﬀ"
+                                 << "ﬀ" << true;
+    QTest::newRow("dotless i") << "ı"
+                               << "ı" << true;
+    QTest::newRow("long s") << "ſ"
+                            << "ſ" << true;
+}
+
+void TestProgram::upperCaseMakesNoDigitsOfOtherCharacters() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, box);
+    TForm1& f = program_->form;
+    type(f.SpinEdit1, QStringLiteral("36"));
+    QVERIFY(watcher_->boxes().isEmpty());
+
+    // Typed as a keyboard layout that has the character would send it.
+    f.zahl->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.zahl, Qt::Key_A, Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Click, f.zahl, Qt::Key_unknown, typed, Qt::NoModifier);
+    QCOMPARE(f.zahl->text(), shown);
+    QCOMPARE(watcher_->boxes().size(), box ? 1 : 0);
+    if (box) {
+        QCOMPARE(watcher_->boxes().front().text, fromUtf8(quorvane::kInvalidDigitMessage));
+    } else {
+        QCOMPARE(f.erg->text(), QStringLiteral("A"));
+    }
+
+    // Pasted, the same character fares the same.
+    QGuiApplication::clipboard()->setText(typed);
+    f.zahl->selectAll();
+    f.zahl->paste();
+    QCOMPARE(f.zahl->text(), shown);
+    QCOMPARE(watcher_->boxes().size(), box ? 2 : 0);
 }
 
 void TestProgram::clickOnBeendenLeavesTheFieldFirst() {

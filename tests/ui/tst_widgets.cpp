@@ -39,6 +39,7 @@ class TestWidgets : public QObject {
     void spinEditTyped();
     void spinEditStepsStopSilentlyAtTheLimits();
     void spinEditReportsAValueSetByTheProgram();
+    void spinEditKeepsTheTypedTextWhenShownAgain();
     void upperCaseWhileTyping();
     void upperCaseOnPasteAndOnTheTextAlreadyThere();
     void selectsAllOnFirstFocusAndOnTab();
@@ -136,6 +137,19 @@ void TestWidgets::spinEditReportsAValueSetByTheProgram() {
     QCOMPARE(changed.size(), 2);
 }
 
+void TestWidgets::spinEditKeepsTheTypedTextWhenShownAgain() {
+    Window w;
+    QVERIFY(showActive(w));
+    w.spin->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(w.spin, QStringLiteral("40"));
+    QSignalSpy changed(w.spin, &SpinEdit::changed);
+    w.hide();
+    QVERIFY(showActive(w));
+    QCOMPARE(w.spin->text(), QStringLiteral("40"));
+    QCOMPARE(w.spin->value(), 36);
+    QCOMPARE(changed.size(), 0);
+}
+
 void TestWidgets::upperCaseWhileTyping() {
     Window w;
     w.first->makeUpperCase();
@@ -154,8 +168,10 @@ void TestWidgets::upperCaseWhileTyping() {
     QCOMPARE(w.first->text(), QStringLiteral("AZB1F"));
     QCOMPARE(w.first->cursorPosition(), 2);
 
+    // A character whose upper case is no single character of its own stays.
     QTest::keyClicks(w.first, QStringLiteral("ß"));
-    QCOMPARE(w.first->text(), QStringLiteral("AZSSB1F"));
+    QTest::sendKeyEvent(QTest::Click, w.first, Qt::Key_unknown, QStringLiteral("ä"), {});
+    QCOMPARE(w.first->text(), QStringLiteral("AZßÄB1F"));
     QCOMPARE(w.first->cursorPosition(), 4);
 }
 
