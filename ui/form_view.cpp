@@ -23,6 +23,14 @@ void showText(QLineEdit& field, std::string_view text) {
     }
 }
 
+// The name under a selector describes it too, so that a screen reader
+// speaks the base's name, or why it was clamped, with the selector.
+void showBaseName(Label& label, QWidget& selector, std::string_view text) {
+    const QString name = utf8(text);
+    label.setCaption(name);
+    selector.setAccessibleDescription(name);
+}
+
 }  // namespace
 
 std::int32_t FormView::SpinEdit1Value() const {
@@ -46,11 +54,11 @@ std::string FormView::zahlText() const {
 }
 
 void FormView::setLabel12Caption(std::string_view text) {
-    form_.Label12->setCaption(utf8(text));
+    showBaseName(*form_.Label12, *form_.SpinEdit1, text);
 }
 
 void FormView::setLabel13Caption(std::string_view text) {
-    form_.Label13->setCaption(utf8(text));
+    showBaseName(*form_.Label13, *form_.SpinEdit2, text);
 }
 
 void FormView::setErgText(std::string_view text) {

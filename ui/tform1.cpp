@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 #include "edit_field.h"
 #include "glyph_button.h"
@@ -165,6 +166,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Label12 = place(new Label(this), {.bounds = {32, 88, 12, 13}, .text = "12"});
 
     Label13 = place(new Label(this), {.bounds = {312, 88, 12, 13}, .text = "13"});
+
+    // A screen reader speaks each field with the labels that name it. The
+    // captions hold no '&', so no label gains an access key by this.
+    const std::pair<Label*, QWidget*> namedFields[] = {
+        {Label1, zahl},       {Label4, erg},       {Label9, Bin},        {Label3, SpinEdit1},
+        {Label10, SpinEdit1}, {Label2, SpinEdit2}, {Label11, SpinEdit2},
+    };
+    for (const auto& [label, field] : namedFields) {
+        label->setBuddy(field);
+    }
 
     for (SpinEdit* selector : {SpinEdit1, SpinEdit2}) {
         selector->setRange(2, 36);

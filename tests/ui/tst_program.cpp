@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
@@ -9,6 +10,7 @@
 #include "box_watcher.h"
 #include "edit_field.h"
 #include "form_controls.h"
+#include "form_view.h"
 #include "glyph_button.h"
 #include "label.h"
 #include "numeral_reading.h"
@@ -58,6 +60,11 @@ QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// What a screen reader speaks as the description of `w`.
+QString description(QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+}
+
 }  // namespace
 
 class TestProgram : public QObject {
@@ -89,6 +96,9 @@ class TestProgram : public QObject {
     void upperCaseMakesNoDigitsOfOtherCharacters_data();
     void upperCaseMakesNoDigitsOfOtherCharacters();
     void clickOnBeendenLeavesTheFieldFirst();
+    void baseNamesDescribeTheSelectors_data();
+    void baseNamesDescribeTheSelectors();
+    void clampMessagesDescribeTheSelectors();
 
   private:
     void type(QWidget* field, const QString& text);
@@ -604,6 +614,51 @@ void TestProgram::clickOnBeendenLeavesTheFieldFirst() {
     QCOMPARE(program_->requests, before + 1);
     QVERIFY(!f.isVisible());
     QVERIFY(watcher_->boxes().isEmpty());
+}
+
+void TestProgram::baseNamesDescribeTheSelectors_data() {
+    QTest::addColumn<QByteArray>("selector");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("input base 16") << QByteArray("SpinEdit1") << "16"
+                                   << "hexadezimal";
+    QTest::newRow("input base 8") << QByteArray("SpinEdit1") << "8"
+                                  << "oktal";
+    QTest::newRow("input base 3") << QByteArray("SpinEdit1") << "3"
+                                  << "";
+    QTest::newRow("target base 2") << QByteArray("SpinEdit2") << "2"
+                                   << "binär";
+    QTest::newRow("target base 10") << QByteArray("SpinEdit2") << "10"
+                                    << "dezimal";
+    QTest::newRow("target base 36") << QByteArray("SpinEdit2") << "36"
+                                    << "";
+}
+
+void TestProgram::baseNamesDescribeTheSelectors() {
+    QFETCH(QByteArray, selector);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    TForm1& f = program_->form;
+    QCOMPARE(description(f.SpinEdit1), QStringLiteral("dezimal"));
+    QCOMPARE(description(f.SpinEdit2), QStringLiteral("hexadezimal"));
+
+    QWidget* typedInto = control(f, selector);
+    type(typedInto, typed);
+    QCOMPARE(description(typedInto), name);
+    QCOMPARE(description(f.SpinEdit1), f.Label12->text());
+    QCOMPARE(description(f.SpinEdit2), f.Label13->text());
+    QVERIFY(watcher_->boxes().isEmpty());
+}
+
+// The selectors hold their values within 2..36, so only a view's caller can
+// bring a clamp message; it describes its selector as a name would.
+void TestProgram::clampMessagesDescribeTheSelectors() {
+    TForm1& f = program_->form;
+    FormView view(f);
+    view.setLabel12Caption("Basis = 36...maximaler Wert");
+    view.setLabel13Caption("Basis = 2...minimaler Wert");
+    QCOMPARE(description(f.SpinEdit1), QStringLiteral("Basis = 36...maximaler Wert"));
+    QCOMPARE(description(f.SpinEdit2), QStringLiteral("Basis = 2...minimaler Wert"));
 }
 
 QTEST_MAIN(TestProgram)

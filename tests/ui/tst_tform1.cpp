@@ -1,4 +1,5 @@
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
@@ -46,6 +47,8 @@ class TestTForm1 : public QObject {
     void selectorsHoldTwoToThirtySix();
     void fieldSettings();
     void accessibleNames();
+    void labelsNameTheirFields_data();
+    void labelsNameTheirFields();
     void doubleClicksOnLabelsAndPictureStayThere();
     void pictureUnscaledFromTheTopLeft();
     void glyphDrawsNoOlive_data();
@@ -339,6 +342,41 @@ void TestTForm1::accessibleNames() {
         QCOMPARE(w->accessibleName(), QString::fromUtf8(name));
     }
     QVERIFY(form.Image1->accessibleDescription().contains(QStringLiteral("Basis B hoch i")));
+}
+
+void TestTForm1::labelsNameTheirFields_data() {
+    QTest::addColumn<QByteArrayList>("labels");
+    QTest::newRow("zahl") << QByteArrayList{"Label1"};
+    QTest::newRow("erg") << QByteArrayList{"Label4"};
+    QTest::newRow("Bin") << QByteArrayList{"Label9"};
+    QTest::newRow("SpinEdit1") << QByteArrayList{"Label3", "Label10"};
+    QTest::newRow("SpinEdit2") << QByteArrayList{"Label2", "Label11"};
+}
+
+// A screen reader learns which labels name a field from the field's and the
+// labels' relations, not from where they stand.
+void TestTForm1::labelsNameTheirFields() {
+    QFETCH(QByteArrayList, labels);
+    TForm1 form;
+    QWidget* field = control(form, QTest::currentDataTag());
+    QAccessibleInterface* fieldAccess = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(fieldAccess != nullptr);
+
+    QSet<QObject*> expected;
+    for (const QByteArray& name : labels) {
+        auto* label = qobject_cast<QLabel*>(control(form, name));
+        QVERIFY2(label->buddy() == field, name.constData());
+        const auto labelled =
+            QAccessible::queryAccessibleInterface(label)->relations(QAccessible::Labelled);
+        QVERIFY2(labelled.size() == 1 && labelled.first().first->object() == field,
+                 name.constData());
+        expected.insert(label);
+    }
+    QSet<QObject*> shown;
+    for (const auto& [labelAccess, relation] : fieldAccess->relations(QAccessible::Label)) {
+        shown.insert(labelAccess->object());
+    }
+    QCOMPARE(shown, expected);
 }
 
 void TestTForm1::doubleClicksOnLabelsAndPictureStayThere() {

@@ -1,0 +1,178 @@
+"""Uses the running program through the AT-SPI accessibility bus, as a screen
+reader would: finds its window, checks which labels name which field and what
+describes the formula picture and the two selectors, enters a numeral and
+bases, reads the results back, checks that the program shows up as one
+application only, and ends it with its close button.
+
+Usage: at_spi_check.py PID
+"""
+
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib
+
+# Each field by its accessible name, with the names of the labels that name it.
+FIELDS = {
+    "Zahl eingeben": ["Zahl eingeben:"],
+    "Ergebnis": ["Ergebnis:"],
+    "Binär": ["Binär:"],
+    "Eingabe-Zahlensystem": ["Basis = ", "Eingabe-Zahlensystem"],
+    "Ziel-Zahlensystem": ["Basis = ", "Ziel-Zahlensystem"],
+}
+FIELD_ROLES = (Atspi.Role.TEXT, Atspi.Role.SPIN_BUTTON)
+WAIT_SECONDS = 10
+
+
+def fail(message):
+    print(f"FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, read, expected):
+    """Polls read() until it gives expected; fails with the last value read
+    when it has not after WAIT_SECONDS."""
+    deadline = time.monotonic() + WAIT_SECONDS
+    while True:
+        value = read()
+        if value == expected:
+            return
+        if time.monotonic() > deadline:
+            fail(f"{what}: {value!r}, not {expected!r}, after {WAIT_SECONDS} s")
+        time.sleep(0.05)
+
+
+def applications_of(pid):
+    """The accessible applications that the process pid has put on the bus."""
+    desktop = Atspi.get_desktop(0)
+    found = []
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        try:
+            if app is not None and app.get_process_id() == pid:
+                found.append(app)
+        except GLib.Error:
+            pass  # an application that left the bus while we looked
+    return found
+
+
+def descendants(accessible):
+    for i in range(accessible.get_child_count()):
+        child = accessible.get_child_at_index(i)
+        yield child
+        yield from descendants(child)
+
+
+def fields_of(app):
+    """The named fields of the application's window, or None while it does not
+    show all of them yet."""
+    found = {}
+    for a in descendants(app):
+        if a.get_role() in FIELD_ROLES and a.get_name() in FIELDS:
+            found[a.get_name()] = a
+    return found if len(found) == len(FIELDS) else None
+
+
+def targets(accessible, relation_type):
+    found = []
+    for relation in accessible.get_relation_set():
+        if relation.get_relation_type() == relation_type:
+            found += [relation.get_target(i) for i in range(relation.get_n_targets())]
+    return found
+
+
+def description(accessible):
+    # A cached description would hide a change that the program reported.
+    accessible.clear_cache()
+    return accessible.get_description()
+
+
+def text(accessible):
+    return accessible.get_text(0, -1)
+
+
+def check_labels(fields):
+    for name, label_names in FIELDS.items():
+        field = fields[name]
+        labels = targets(field, Atspi.RelationType.LABELLED_BY)
+        if sorted(label.get_name() for label in labels) != label_names:
+            fail(f"{name} is labelled by {[label.get_name() for label in labels]}")
+        for label in labels:
+            if label.get_role() != Atspi.Role.LABEL:
+                fail(f"{name} is labelled by a {label.get_role_name()}")
+            if targets(label, Atspi.RelationType.LABEL_FOR) != [field]:
+                fail(f"the label {label.get_name()!r} of {name} is no label for it")
+
+
+def press(button):
+    for i in range(button.get_n_actions()):
+        # The successor of get_action_name, atspi_action_get_name, is not
+        # reachable from Python.
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore", DeprecationWarning)
+            name = button.get_action_name(i)
+        if name == "Press":
+            button.do_action(i)
+            return
+    fail(f"{button.get_name()} cannot be pressed")
+
+
+def main():
+    pid = int(sys.argv[1])
+    deadline = time.monotonic() + 20
+    app = fields = None
+    while fields is None:
+        if time.monotonic() > deadline:
+            fail("no application Quorvane with its fields on the accessibility bus")
+        time.sleep(0.1)
+        app = next((a for a in applications_of(pid) if a.get_name() == "Quorvane"), None)
+        fields = fields_of(app) if app is not None else None
+
+    check_labels(fields)
+
+    formula = [a for a in descendants(app) if a.get_role() == Atspi.Role.IMAGE]
+    if [a.get_name() for a in formula] != ["Stellenwertformel"]:
+        fail(f"images: {[a.get_name() for a in formula]}")
+    if "Basis B hoch i" not in formula[0].get_description():
+        fail(f"the formula is described as {formula[0].get_description()!r}")
+
+    zahl, erg, binary = fields["Zahl eingeben"], fields["Ergebnis"], fields["Binär"]
+    input_base, target_base = fields["Eingabe-Zahlensystem"], fields["Ziel-Zahlensystem"]
+    wait_for("description of the input base", lambda: description(input_base), "dezimal")
+    wait_for("description of the target base", lambda: description(target_base), "hexadezimal")
+
+    if not zahl.set_text_contents("255"):
+        fail("zahl takes no text")
+    wait_for("zahl", lambda: text(zahl), "255")
+    wait_for("erg after 255", lambda: text(erg), "FF")
+    wait_for("Bin after 255", lambda: text(binary), "  1111  1111")
+
+    # Each base change converts again and renames the selector's base.
+    input_base.set_current_value(16)
+    wait_for("description of input base 16", lambda: description(input_base), "hexadezimal")
+    wait_for("erg after input base 16", lambda: text(erg), "255")
+    target_base.set_current_value(2)
+    wait_for("description of target base 2", lambda: description(target_base), "binär")
+    wait_for("erg after target base 2", lambda: text(erg), "1001010101")
+    target_base.set_current_value(3)
+    wait_for("description of target base 3", lambda: description(target_base), "")
+
+    # A second registration would have come while the program started, so by
+    # now it would show.
+    names = [a.get_name() for a in applications_of(pid)]
+    if names != ["Quorvane"]:
+        fail(f"the program shows as the accessible applications {names}")
+
+    buttons = [a for a in descendants(app) if a.get_role() == Atspi.Role.PUSH_BUTTON]
+    close = next((b for b in buttons if b.get_name() == "Beenden"), None)
+    if close is None:
+        fail("no button Beenden")
+    press(close)
+
+
+if __name__ == "__main__":
+    main()
