@@ -366,6 +366,8 @@ void TestStress::randomEvent() {
     const int roll = below(100);
     if (roll < 3) {
         planTyping();
+        // Its first step is this event.
+        randomEvent();
     } else if (roll < 40) {
         typeCharacter();
     } else if (roll < 56) {
