@@ -11,8 +11,10 @@
 //   QUORVANE_STRESS_EVENTS  number of random events (default 10000)
 //   QUORVANE_STRESS_SEED    seed of the random events (default 20240612)
 // A run of more than five minutes also needs QtTest's watchdog moved on
-// (QTEST_FUNCTION_TIMEOUT, in milliseconds). A long run, for example:
-//   QUORVANE_STRESS_EVENTS=200000 QTEST_FUNCTION_TIMEOUT=3600000 ctest -R tst_stress
+// (QTEST_FUNCTION_TIMEOUT, in milliseconds), and beyond 25 minutes CTest's
+// too. A long run, for example:
+//   export QUORVANE_STRESS_EVENTS=200000 QTEST_FUNCTION_TIMEOUT=3600000
+//   ctest --preset test -R tst_stress --timeout 3600
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -550,7 +552,8 @@ void TestStress::turnWheel() {
                    .arg(point.y())
                    .arg(nameOf(under)));
     // As the window system delivers it: to the widget under the pointer,
-    // which may take the focus from it, and on to its parents until one takes it.
+    // which takes the focus if it wants it by the wheel, and on to its
+    // parents until one accepts it.
     QWidget* target = under != nullptr ? under : form_;
     QWheelEvent wheel(target->mapFrom(form_, QPointF(point)), form_->mapToGlobal(QPointF(point)),
                       QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
