@@ -1,12 +1,14 @@
 #include "tform1.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QResizeEvent>
 
 #include <limits>
 #include <type_traits>
 
+#include "contrast.h"
 #include "edit_field.h"
 #include "glyph_button.h"
 #include "label.h"
@@ -76,7 +78,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                                             .text = "&Beenden",
                                             .tip = "Programm beenden",
                                             .anchor = Anchor::right});
-    abbrech->setGlyph(Pictures::closeGlyph());
     // A close button: its click closes the window it sits on.
     connect(abbrech, &QPushButton::clicked, this, &QWidget::close);
 
@@ -114,7 +115,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                    {.bounds = {176, 16, 97, 73},
                     .tip = "Darstellung einer Zahl in beliebigen Quorvanen",
                     .name = "Stellenwertformel"});
-    Image1->setPixmap(Pictures::formula());
     Image1->setAccessibleDescription(
         QStringLiteral("Der Wert einer Zahl ist die Summe über ihre Stellen i von 0 bis n minus 1: "
                        "die Wertigkeit w der Stelle i mal die Basis B hoch i."));
@@ -142,6 +142,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                                       .text = "Bin",
                                       .tip = "Ergebnis binär",
                                       .name = "Binär",
+                                      .ink = kBlack,
                                       .background = kMoneyGreen,
                                       .anchor = Anchor::leftAndRight});
     Bin->setReadOnly(true);
@@ -154,13 +155,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                     {.bounds = {296, 64, 65, 17}, .text = "Basis = ", .fontHeight = 13});
     Label11->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-    SpinEdit1 =
-        place(new SpinEdit(this),
-              {.bounds = {88, 64, 57, 21}, .name = "Eingabe-Zahlensystem", .background = kCream});
+    SpinEdit1 = place(new SpinEdit(this), {.bounds = {88, 64, 57, 21},
+                                           .name = "Eingabe-Zahlensystem",
+                                           .ink = kBlack,
+                                           .background = kCream});
 
-    SpinEdit2 =
-        place(new SpinEdit(this),
-              {.bounds = {368, 64, 49, 21}, .name = "Ziel-Zahlensystem", .background = kCream});
+    SpinEdit2 = place(new SpinEdit(this), {.bounds = {368, 64, 49, 21},
+                                           .name = "Ziel-Zahlensystem",
+                                           .ink = kBlack,
+                                           .background = kCream});
 
     Label12 = place(new Label(this), {.bounds = {32, 88, 12, 13}, .text = "12"});
 
@@ -176,6 +179,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
     zahl->setFocus();
+    followScheme();
 }
 
 template <typename Control>
@@ -189,15 +193,7 @@ Control* TForm1::place(Control* control, const Look& look) {
         control->setFont(font);
     }
     if (look.ink.isValid() || look.background.isValid()) {
-        QPalette colours = control->palette();
-        if (look.ink.isValid()) {
-            colours.setColor(QPalette::WindowText, look.ink);
-            colours.setColor(QPalette::Text, look.ink);
-        }
-        if (look.background.isValid()) {
-            colours.setColor(QPalette::Base, look.background);
-        }
-        control->setPalette(colours);
+        inked_.push_back({control, look.ink, look.background});
     }
     control->setToolTip(QString::fromUtf8(look.tip));
     control->setAccessibleName(QString::fromUtf8(look.name));
@@ -219,6 +215,18 @@ Control* TForm1::place(Control* control, const Look& look) {
     return control;
 }
 
+bool TForm1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+        case QEvent::ApplicationPaletteChange:
+            followScheme();
+            break;
+        default:
+            break;
+    }
+    return handled;
+}
+
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int wider = width() - kDesignWidth;
@@ -236,4 +244,61 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         emit doubleClicked();
     }
+}
+
+// The window takes the scheme's button face as its colour. A control that
+// fixes its background fixes its ink too, so the two always go together.
+// Text that the design fixes to black straight on the window keeps black
+// where black reads on the window's colour, as under a light scheme, and
+// takes the scheme's text colour where it would not. The formula, black on
+// light grey, becomes ink of the scheme's text colour on the window's own
+// colour by the same rule, and the dark grey close glyph takes the scheme's
+// button text colour where it would not show on the button face. Under a
+// light scheme all of it is exactly as designed.
+void TForm1::followScheme() {
+    const QPalette scheme = QApplication::palette(this);
+    const QPalette buttons = QApplication::palette(abbrech);
+    const Setting wanted{
+        .window = scheme.color(QPalette::Active, QPalette::Button).rgb(),
+        .windowText =
+            QApplication::palette(Label1).color(QPalette::Active, QPalette::WindowText).rgb(),
+        .face = buttons.color(QPalette::Active, QPalette::Button).rgb(),
+        .buttonText = buttons.color(QPalette::Active, QPalette::ButtonText).rgb(),
+        .disabledButtonText = buttons.color(QPalette::Disabled, QPalette::ButtonText).rgb(),
+    };
+    if (wanted == shownFor_) {
+        return;
+    }
+    shownFor_ = wanted;
+
+    const QColor window(wanted.window);
+    const QColor windowText(wanted.windowText);
+    QPalette colours;
+    colours.setColor(QPalette::Window, window);
+    setPalette(colours);
+
+    const bool blackReads = Contrast::ratio(kBlack, window) >= Contrast::kText;
+    for (const Inked& inked : inked_) {
+        QPalette own;
+        if (inked.ink.isValid()) {
+            const bool onWindow = !inked.background.isValid();
+            const QColor ink = onWindow && Contrast::ratio(inked.ink, window) < Contrast::kText
+                                   ? windowText
+                                   : inked.ink;
+            // A label draws its text in the window text colour, a field in the
+            // text colour; a selector's arrows keep the scheme's colour.
+            own.setColor(onWindow ? QPalette::WindowText : QPalette::Text, ink);
+        }
+        if (inked.background.isValid()) {
+            own.setColor(QPalette::Base, inked.background);
+        }
+        inked.control->setPalette(own);
+    }
+
+    Image1->setPixmap(blackReads ? Pictures::formula() : Pictures::formula(windowText));
+    const QColor face(wanted.face);
+    abbrech->setGlyph(Contrast::ratio(Pictures::kCloseInk, face) >= Contrast::kGraphics
+                          ? Pictures::closeGlyph()
+                          : Pictures::closeGlyph(QColor(wanted.buttonText),
+                                                 QColor(wanted.disabledButtonText), face));
 }

@@ -1,5 +1,6 @@
 // Checks the pictures compiled into the program: the formula shown in the main
-// window, the glyph of the convert button and the program icon.
+// window, the glyphs of the convert and close buttons and the program icon,
+// and the versions for dark colour schemes.
 
 #include <QImage>
 #include <QRect>
@@ -19,6 +20,13 @@ const QRgb kPaper = qRgb(240, 240, 240);
 const QRgb kOlive = qRgb(128, 128, 0);
 const QRgb kMidGrey = qRgb(127, 127, 127);
 const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kTransparent = qRgba(0, 0, 0, 0);
+
+// The colours of the close glyph: cross and soft edge, enabled and disabled.
+const QRgb kCross = qRgb(0x40, 0x40, 0x40);
+const QRgb kCrossEdge = qRgb(0x9a, 0x9a, 0x9a);
+const QRgb kDisabledCross = qRgb(0xa0, 0xa0, 0xa0);
+const QRgb kDisabledCrossEdge = qRgb(0xd4, 0xd4, 0xd4);
 
 QImage load(const QPixmap& picture) {
     return picture.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -81,6 +89,7 @@ class TestPictures : public QObject {
     void formulaRows_data();
     void formulaRows();
     void formulaLayout();
+    void formulaInAnInkOfItsOwn();
 
     void glyphBottomLeftIsOlive();
     void glyphPalette();
@@ -88,7 +97,11 @@ class TestPictures : public QObject {
     void glyphEnabledColours();
     void glyphDisabledColours();
     void glyphHalvesHaveTheSameShape();
+    void glyphOliveOnlyAroundTheDrawing_data();
     void glyphOliveOnlyAroundTheDrawing();
+
+    void closeGlyphColours();
+    void closeGlyphInAnInkOfItsOwn();
 
     void iconTransparency();
     void iconColours_data();
@@ -103,6 +116,7 @@ void TestPictures::sizes_data() {
     QTest::newRow("formula") << load(Pictures::formula()) << QSize(94, 80);
     QTest::newRow("convert glyph") << load(Pictures::umrechGlyph()) << QSize(32, 16);
     QTest::newRow("close glyph") << load(Pictures::closeGlyph()) << QSize(32, 16);
+    QTest::newRow("formula in ink") << load(Pictures::formula(Qt::white)) << QSize(94, 80);
     QTest::newRow("icon") << load(Pictures::programIcon().pixmap(16)) << QSize(16, 16);
 }
 
@@ -198,6 +212,22 @@ void TestPictures::formulaLayout() {
     }
 }
 
+// For dark schemes: the same pixels in the ink given, on a transparent
+// background.
+void TestPictures::formulaInAnInkOfItsOwn() {
+    const QRgb ink = qRgb(238, 238, 236);
+    const QImage designed = load(Pictures::formula());
+    const QImage inked = load(Pictures::formula(QColor(ink)));
+    QCOMPARE(inked.size(), designed.size());
+    QVERIFY(Pictures::formula(QColor(ink)).hasAlphaChannel());
+    for (int y = 0; y < designed.height(); ++y)
+        for (int x = 0; x < designed.width(); ++x)
+            QVERIFY2(
+                inked.pixel(x, y) == (designed.pixel(x, y) == kInk ? ink : kTransparent),
+                qPrintable(
+                    QStringLiteral("at %1,%2: %3").arg(x).arg(y).arg(describe(inked.pixel(x, y)))));
+}
+
 void TestPictures::glyphBottomLeftIsOlive() {
     const QImage image = load(Pictures::umrechGlyph());
     QCOMPARE(describe(image.pixel(0, image.height() - 1)), describe(kOlive));
@@ -257,11 +287,18 @@ void TestPictures::glyphHalvesHaveTheSameShape() {
         }
 }
 
+void TestPictures::glyphOliveOnlyAroundTheDrawing_data() {
+    QTest::addColumn<QPixmap>("glyph");
+    QTest::newRow("convert glyph") << Pictures::umrechGlyph();
+    QTest::newRow("close glyph") << Pictures::closeGlyph();
+}
+
 // Olive turns transparent, so an olive pixel inside the drawing would be a
 // hole. Every olive pixel has to be reachable from the edge of its half
 // through olive pixels.
 void TestPictures::glyphOliveOnlyAroundTheDrawing() {
-    const QImage image = load(Pictures::umrechGlyph());
+    QFETCH(QPixmap, glyph);
+    const QImage image = load(glyph);
     for (int half = 0; half < 2; ++half) {
         const QRect area(16 * half, 0, 16, 16);
         std::vector<bool> reached(16 * 16, false);
@@ -294,6 +331,45 @@ void TestPictures::glyphOliveOnlyAroundTheDrawing() {
                         qPrintable(
                             QStringLiteral("enclosed olive at %1,%2").arg(area.left() + x).arg(y)));
     }
+}
+
+// A dark grey cross with soft edges, a light grey one for the disabled
+// button, both of the same shape, on olive.
+void TestPictures::closeGlyphColours() {
+    const QImage image = load(Pictures::closeGlyph());
+    QCOMPARE(coloursIn(image, QRect(0, 0, 16, 16)), (QSet<QRgb>{kOlive, kCross, kCrossEdge}));
+    QCOMPARE(coloursIn(image, QRect(16, 0, 16, 16)),
+             (QSet<QRgb>{kOlive, kDisabledCross, kDisabledCrossEdge}));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const QRgb enabled = image.pixel(x, y);
+            const QRgb disabled = image.pixel(x + 16, y);
+            QVERIFY2((enabled == kCross) == (disabled == kDisabledCross) &&
+                         (enabled == kOlive) == (disabled == kOlive),
+                     qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+        }
+}
+
+// For faces on which dark grey would not show: the cross in the ink given,
+// its soft edges halfway between the ink and the face, in the same pixels.
+void TestPictures::closeGlyphInAnInkOfItsOwn() {
+    const QColor ink(240, 240, 240);
+    const QColor disabledInk(127, 127, 127);
+    const QColor face(68, 68, 68);
+    const QImage designed = load(Pictures::closeGlyph());
+    const QImage inked = load(Pictures::closeGlyph(ink, disabledInk, face));
+    QCOMPARE(inked.size(), designed.size());
+    const QHash<QRgb, QRgb> becomes{{kOlive, kOlive},
+                                    {kCross, ink.rgb()},
+                                    {kCrossEdge, qRgb(154, 154, 154)},
+                                    {kDisabledCross, disabledInk.rgb()},
+                                    {kDisabledCrossEdge, qRgb(97, 97, 97)}};
+    for (int y = 0; y < designed.height(); ++y)
+        for (int x = 0; x < designed.width(); ++x)
+            QVERIFY2(
+                inked.pixel(x, y) == becomes.value(designed.pixel(x, y)),
+                qPrintable(
+                    QStringLiteral("at %1,%2: %3").arg(x).arg(y).arg(describe(inked.pixel(x, y)))));
 }
 
 void TestPictures::iconTransparency() {
