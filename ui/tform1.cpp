@@ -72,7 +72,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     umrech =
         place(new GlyphButton(this),
               {.bounds = {8, 8, 130, 33}, .text = "&Umrechnen", .tip = "Ausgangswert umrechnen"});
-    umrech->setGlyph(Pictures::umrechGlyph());
 
     abbrech = place(new GlyphButton(this), {.bounds = {307, 8, 130, 33},
                                             .text = "&Beenden",
@@ -179,7 +178,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
     zahl->setFocus();
-    followScheme();
+    followSchemeAndScale();
 }
 
 template <typename Control>
@@ -219,7 +218,9 @@ bool TForm1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     switch (event->type()) {
         case QEvent::ApplicationPaletteChange:
-            followScheme();
+        case QEvent::ScreenChangeInternal:
+        case QEvent::Show:
+            followSchemeAndScale();
             break;
         default:
             break;
@@ -253,9 +254,10 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
 // takes the scheme's text colour where it would not. The formula, black on
 // light grey, becomes ink of the scheme's text colour on the window's own
 // colour by the same rule, and the dark grey close glyph takes the scheme's
-// button text colour where it would not show on the button face. Under a
-// light scheme all of it is exactly as designed.
-void TForm1::followScheme() {
+// button text colour where it would not show on the button face. Pictures
+// come drawn for the display's scale. Under a light scheme at scale 1 all of
+// it is exactly as designed.
+void TForm1::followSchemeAndScale() {
     const QPalette scheme = QApplication::palette(this);
     const QPalette buttons = QApplication::palette(abbrech);
     const Setting wanted{
@@ -265,10 +267,12 @@ void TForm1::followScheme() {
         .face = buttons.color(QPalette::Active, QPalette::Button).rgb(),
         .buttonText = buttons.color(QPalette::Active, QPalette::ButtonText).rgb(),
         .disabledButtonText = buttons.color(QPalette::Disabled, QPalette::ButtonText).rgb(),
+        .scale = Pictures::scaleFor(devicePixelRatioF()),
     };
     if (wanted == shownFor_) {
         return;
     }
+    const Setting shown = shownFor_;
     shownFor_ = wanted;
 
     const QColor window(wanted.window);
@@ -295,10 +299,14 @@ void TForm1::followScheme() {
         inked.control->setPalette(own);
     }
 
-    Image1->setPixmap(blackReads ? Pictures::formula() : Pictures::formula(windowText));
+    const int scale = wanted.scale;
+    Image1->setPixmap(blackReads ? Pictures::formula(scale) : Pictures::formula(scale, windowText));
+    if (scale != shown.scale) {
+        umrech->setGlyph(Pictures::umrechGlyph(scale));
+    }
     const QColor face(wanted.face);
     abbrech->setGlyph(Contrast::ratio(Pictures::kCloseInk, face) >= Contrast::kGraphics
-                          ? Pictures::closeGlyph()
-                          : Pictures::closeGlyph(QColor(wanted.buttonText),
+                          ? Pictures::closeGlyph(scale)
+                          : Pictures::closeGlyph(scale, QColor(wanted.buttonText),
                                                  QColor(wanted.disabledButtonText), face));
 }

@@ -74,9 +74,9 @@ class TForm1 : public QWidget {
     };
     std::vector<Anchored> anchored_;
 
-    // Colours and pictures as the user's colour scheme lets the design show
-    // them; again whenever the scheme changes.
-    void followScheme();
+    // Colours and pictures as the user's colour scheme and the display's
+    // scale let the design show them; again whenever either changes.
+    void followSchemeAndScale();
 
     // A control whose look fixes its ink or its background.
     struct Inked {
@@ -93,6 +93,7 @@ class TForm1 : public QWidget {
         QRgb face = 0;
         QRgb buttonText = 0;
         QRgb disabledButtonText = 0;
+        int scale = 0;
         bool operator==(const Setting&) const = default;
     };
     Setting shownFor_;

@@ -4,7 +4,9 @@
 // given at start or at run time, with every text and picture standing out
 // from what is behind it. Run by hand under another platform theme (e.g.
 // QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark on xcb), the test of the
-// scheme in effect checks that scheme.
+// scheme in effect checks that scheme. The test runs at scale 1 and again at
+// scale 2 (QT_SCALE_FACTOR=2), where the pictures, drawn for that scale,
+// have to show no colours but their own.
 //
 // To draw the reference anew after a deliberate change of the window's look,
 // run from the top folder on the offscreen platform (QT_QPA_PLATFORM=offscreen):
@@ -14,6 +16,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -105,6 +108,8 @@ class TestColours : public QObject {
     void legibleUnderTheSchemeInEffect();
     void legibleUnderADarkPalette();
     void followsAPaletteChangeAtRunTime();
+    void picturesShowOnlyTheirColours_data();
+    void picturesShowOnlyTheirColours();
 };
 
 void TestColours::initTestCase() {
@@ -133,6 +138,7 @@ void TestColours::lightWindowAsBefore() {
     Program program;
     TForm1& form = program.window();
     QVERIFY(showActive(form));
+    if (form.devicePixelRatioF() != 1) QSKIP("the reference is drawn at scale 1");
     const QImage shown = grabStartWindow(form);
     const QString path = kReferenceDir + QStringLiteral("/light_window.png");
     if (qEnvironmentVariableIsSet("QUORVANE_WRITE_REFERENCE")) {
@@ -187,6 +193,71 @@ void TestColours::followsAPaletteChangeAtRunTime() {
         if (QTest::currentTestFailed()) return;
     }
     QCOMPARE(grabStartWindow(form), before);
+}
+
+void TestColours::picturesShowOnlyTheirColours_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// In the drawn window, whatever its scale: the formula holds its ink and its
+// background only, the glyphs their own colours and the button face that
+// shows through them only. A picture scaled up smoothly would hold many
+// shades between.
+void TestColours::picturesShowOnlyTheirColours() {
+    QFETCH(bool, dark);
+    const QPalette scheme = dark ? darkPalette() : QApplication::palette();
+    const ApplicationPalette palette(scheme);
+    Program program;
+    TForm1& form = program.window();
+    QVERIFY(showActive(form));
+    const QImage shot = grabStartWindow(form);
+    const qreal scale = shot.devicePixelRatio();
+    QCOMPARE(scale, form.devicePixelRatioF());
+    const auto onShot = [&](QWidget* w, const QRect& area) {
+        const QRect r = area.translated(w->mapTo(&form, QPoint(0, 0)));
+        return QRect(qRound(r.x() * scale), qRound(r.y() * scale), qRound(r.width() * scale),
+                     qRound(r.height() * scale));
+    };
+    const auto names = [](const QSet<QRgb>& colours) {
+        QStringList list;
+        for (const QRgb c : colours) list << QColor(c).name();
+        list.sort();
+        return list.join(QLatin1Char(' '));
+    };
+
+    // The formula's 94 columns; its rows below the control's 73 are cut off.
+    const QColor ink = dark ? scheme.color(QPalette::WindowText) : QColor(0, 0, 0);
+    const QColor paper = dark ? scheme.color(QPalette::Button) : QColor(240, 240, 240);
+    QSet<QRgb> formula;
+    const QRect picture = onShot(form.Image1, QRect(0, 0, 94, 73));
+    for (int y = picture.top(); y <= picture.bottom(); ++y)
+        for (int x = picture.left(); x <= picture.right(); ++x)
+            formula << (shot.pixel(x, y) | 0xff000000);
+    QCOMPARE(names(formula), names({ink.rgb(), paper.rgb()}));
+
+    // Each glyph: the first marked columns of its button's face.
+    const QColor buttonText = scheme.color(QPalette::ButtonText);
+    const QColor face = scheme.color(QPalette::Button);
+    const QColor edge((buttonText.red() + face.red()) / 2, (buttonText.green() + face.green()) / 2,
+                      (buttonText.blue() + face.blue()) / 2);
+    const QSet<QRgb> close = dark ? QSet<QRgb>{buttonText.rgb(), edge.rgb()}
+                                  : QSet<QRgb>{qRgb(0x40, 0x40, 0x40), qRgb(0x9a, 0x9a, 0x9a)};
+    const QSet<QRgb> convert{qRgb(0, 0, 0),      qRgb(255, 255, 255), qRgb(255, 0, 255),
+                             qRgb(0, 255, 0),    qRgb(0, 255, 255),   qRgb(255, 0, 0),
+                             qRgb(191, 191, 191)};
+    for (const auto& [button, colours] : {std::pair{form.umrech, convert}, {form.abbrech, close}}) {
+        const QRect faceArea = onShot(button, button->rect().adjusted(4, 4, -4, -4));
+        const QRect glyph = glyphArea(shot, faceArea);
+        QCOMPARE(glyph.width(), qRound((button == form.umrech ? 14 : 12) * scale));
+        QSet<QRgb> shown;
+        for (int y = glyph.top(); y <= glyph.bottom(); ++y)
+            for (int x = glyph.left(); x <= glyph.right(); ++x)
+                if (shot.pixel(x, y) != shot.pixel(faceArea.left(), y))
+                    shown << (shot.pixel(x, y) | 0xff000000);
+        QCOMPARE(names(shown), names(colours));
+    }
 }
 
 QTEST_MAIN(TestColours)
