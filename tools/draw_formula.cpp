@@ -1,9 +1,15 @@
 // Built with the project as quorvane_draw_formula; run from the top folder:
 //   QT_QPA_PLATFORM=offscreen build/tools/quorvane_draw_formula ui/pictures/formula.xpm
+//   QT_QPA_PLATFORM=offscreen build/tools/quorvane_draw_formula ui/pictures/formula_2x.xpm 2
+// The project's test formula_pictures_are_drawn checks that the pictures in
+// ui/pictures are what this draws.
 
 // Draws the formula picture of the main window, the sum over i = 0 .. n-1 of
 // w_i * B^i, in DejaVu Serif as two-colour pixels: black ink on the light grey
-// of the dialog background.
+// of the dialog background. With a scale of 2 it draws the same picture for
+// displays of two device pixels per pixel: every size, place and gap doubled,
+// each pixel row and column of the picture becoming two, the type drawn anew
+// at twice its size.
 //
 // Every piece (sign, limits, letters, scripts) is rendered on its own without
 // antialiasing, so the font's hinting gives clean one- and two-pixel strokes,
@@ -28,10 +34,9 @@
 
 namespace {
 
+// The picture at scale 1. Rows and columns below are inclusive pixel indices.
 constexpr int kWidth = 94;
 constexpr int kHeight = 80;
-
-// Rows and columns below are inclusive pixel indices.
 constexpr int kInkLeft = 6;
 constexpr int kInkRight = 83;
 constexpr int kUpperTop = 0;  // "n-1"
@@ -55,6 +60,45 @@ constexpr int kScriptGap = 1;    // white columns between a letter and its scrip
 // the middle of the term's rows, which leaves the index and the exponent
 // about as far below and above the letters as a typesetter would put them.
 constexpr int kBaseline = 39;
+
+// The same at `scale` device pixels per pixel: a row or column r of the
+// picture becomes rows r * scale to r * scale + scale - 1, and every gap and
+// type size doubles, with one exception: at scale 2 the letters and the
+// asterisk are set a pixel or two below twice their size. The font's
+// proportions at large sizes are a little wider than those its hinting gives
+// at the small ones; at full double size the term would not fit its doubled
+// columns, while these sizes give each piece twice its width at scale 1, give
+// or take a pixel.
+struct Layout {
+    explicit Layout(int scale) : scale(scale) {}
+
+    int first(int index) const { return index * scale; }
+    int last(int index) const { return index * scale + scale - 1; }
+    int size(int length) const { return length * scale; }
+
+    int scale;
+    int width = size(kWidth);
+    int height = size(kHeight);
+    int inkLeft = first(kInkLeft);
+    int inkRight = last(kInkRight);
+    int upperTop = first(kUpperTop);
+    int upperBottom = last(kUpperBottom);
+    int signTop = first(kSignTop);
+    int signBottom = last(kSignBottom);
+    int signWidth = size(kSignWidth);
+    int termTop = first(kTermTop);
+    int termBottom = last(kTermBottom);
+    int lowerTop = first(kLowerTop);
+    int lowerBottom = last(kLowerBottom);
+    int limitSize = size(kLimitSize);
+    int letterSize = scale == 2 ? 43 : size(kLetterSize);
+    int scriptSize = size(kScriptSize);
+    int starSize = scale == 2 ? 30 : size(kStarSize);
+    int signGap = size(kSignGap);
+    int starGap = size(kStarGap);
+    int scriptGap = size(kScriptGap);
+    int baseline = first(kBaseline);  // the row below the letters' ink
+};
 
 // One-bit pixels cropped to the ink, with the row of their top relative to
 // a reference point: the baseline for text, the top of the box otherwise.
@@ -130,8 +174,8 @@ Ink text(const QString& string, const QFont& font) {
 
 // At small sizes the hinter may snap the dot of an i onto its stem, or make
 // it a tall bar. Draw the dotless i and the dot apart: the dot no taller than
-// wide and, if it touches the stem, moved up to leave a white row.
-Ink letterI(const QFont& font) {
+// wide and, if it touches the stem, moved up to leave `gap` white rows.
+Ink letterI(const QFont& font, int gap) {
     const Rendering whole = draw(QStringLiteral("i"), font);
     const Rendering stem = draw(QString(QChar(0x0131)), font);
     const QImage& image = whole.image;
@@ -152,7 +196,7 @@ Ink letterI(const QFont& font) {
     bool touching = false;
     for (int x = 0; x < image.width(); ++x)
         touching = touching || (isInk(image, x, stemTop - 1) && isInk(stem.image, x, stemTop));
-    const int lift = touching ? 1 : 0;
+    const int lift = touching ? gap : 0;
     QImage result = stem.image;
     for (int y = dotTop; y < stemTop; ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -180,7 +224,8 @@ Ink outline(QChar character, int width, int height) {
 
 class Canvas {
   public:
-    Canvas() : m_ink(kHeight, std::vector<bool>(kWidth, false)) {}
+    explicit Canvas(const Layout& layout)
+        : m_layout(layout), m_ink(layout.height, std::vector<bool>(layout.width, false)) {}
 
     // Puts the ink with its top-left pixel at (x, y).
     void put(const Ink& ink, int x, int y) {
@@ -188,7 +233,8 @@ class Canvas {
             for (int c = 0; c < ink.width(); ++c) {
                 if (!ink.bits[r][c]) continue;
                 const int px = x + c, py = y + r;
-                if (px < kInkLeft || py < 0 || px > kInkRight || py >= kHeight) {
+                if (px < m_layout.inkLeft || py < 0 || px > m_layout.inkRight ||
+                    py >= m_layout.height) {
                     std::fprintf(stderr, "ink outside its area at %d,%d\n", px, py);
                     std::exit(1);
                 }
@@ -197,8 +243,10 @@ class Canvas {
     }
 
     bool ink(int x, int y) const { return m_ink[y][x]; }
+    const Layout& layout() const { return m_layout; }
 
   private:
+    Layout m_layout;
     std::vector<std::vector<bool>> m_ink;
 };
 
@@ -255,16 +303,23 @@ bool writeXpm(const Canvas& canvas, const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) return false;
     QTextStream out(&file);
-    out << "/* XPM */\n"
-        << "/* sum of w_i * B^i for i = 0 .. n-1; drawn by tools/draw_formula.cpp */\n"
-        << "static const char *formula_xpm[] = {\n"
-        << '"' << kWidth << ' ' << kHeight << " 2 1\",\n"
+    const Layout& layout = canvas.layout();
+    out << "/* XPM */\n";
+    if (layout.scale == 1) {
+        out << "/* sum of w_i * B^i for i = 0 .. n-1; drawn by tools/draw_formula.cpp */\n"
+            << "static const char *formula_xpm[] = {\n";
+    } else {
+        out << "/* sum of w_i * B^i for i = 0 .. n-1 at scale " << layout.scale
+            << "; drawn by tools/draw_formula.cpp */\n"
+            << "static const char *formula_" << layout.scale << "x_xpm[] = {\n";
+    }
+    out << '"' << layout.width << ' ' << layout.height << " 2 1\",\n"
         << "\". c #F0F0F0\",\n"
         << "\"# c #000000\",\n";
-    for (int y = 0; y < kHeight; ++y) {
+    for (int y = 0; y < layout.height; ++y) {
         out << '"';
-        for (int x = 0; x < kWidth; ++x) out << (canvas.ink(x, y) ? '#' : '.');
-        out << '"' << (y + 1 < kHeight ? ",\n" : "\n");
+        for (int x = 0; x < layout.width; ++x) out << (canvas.ink(x, y) ? '#' : '.');
+        out << '"' << (y + 1 < layout.height ? ",\n" : "\n");
     }
     out << "};\n";
     out.flush();
@@ -275,64 +330,71 @@ bool writeXpm(const Canvas& canvas, const QString& fileName) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.xpm\n", argv[0]);
+    const QString scaleArgument = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("1");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT.xpm [SCALE]\n", argv[0]);
         return 2;
     }
+    const int scale = scaleArgument == QLatin1String("2") ? 2 : 1;
+    if (scaleArgument != QLatin1String("1") && scaleArgument != QLatin1String("2")) {
+        std::fprintf(stderr, "the scale is 1 or 2\n");
+        return 2;
+    }
+    const Layout l(scale);
 
-    Canvas canvas;
+    Canvas canvas(l);
 
     // N-ary summation rather than the Greek capital: lighter, with the thin
     // lower stroke of a mathematical sum.
-    const Ink sign = outline(QChar(0x2211), kSignWidth, kSignBottom - kSignTop + 1);
-    if (sign.height() != kSignBottom - kSignTop + 1) {
+    const Ink sign = outline(QChar(0x2211), l.signWidth, l.signBottom - l.signTop + 1);
+    if (sign.height() != l.signBottom - l.signTop + 1) {
         std::fprintf(stderr, "the sign came out %d rows high\n", sign.height());
         return 1;
     }
-    canvas.put(sign, kInkLeft, kSignTop);
-    const int signCentre = kInkLeft + (sign.width() - 1) / 2;
+    canvas.put(sign, l.inkLeft, l.signTop);
+    const int signCentre = l.inkLeft + (sign.width() - 1) / 2;
 
     // Limits: upright at this size, an italic this small does not survive the
     // reduction to whole pixels.
-    const QFont limitFont = serif(kLimitSize, false);
+    const QFont limitFont = serif(l.limitSize, false);
     putLimit(canvas,
              {{text(QStringLiteral("n"), limitFont), 0, 0},
-              {text(QString(QChar(0x2212)), limitFont), 2, 0},
-              {text(QStringLiteral("1"), limitFont), 2, 0}},
-             kUpperTop, kUpperBottom, signCentre);
+              {text(QString(QChar(0x2212)), limitFont), l.size(2), 0},
+              {text(QStringLiteral("1"), limitFont), l.size(2), 0}},
+             l.upperTop, l.upperBottom, signCentre);
     putLimit(canvas,
-             {{letterI(limitFont), 0, 0},
-              {text(QStringLiteral("="), limitFont), 2, 0},
-              {text(QStringLiteral("0"), limitFont), 2, 0}},
-             kLowerTop, kLowerBottom, signCentre);
+             {{letterI(limitFont, l.size(1)), 0, 0},
+              {text(QStringLiteral("="), limitFont), l.size(2), 0},
+              {text(QStringLiteral("0"), limitFont), l.size(2), 0}},
+             l.lowerTop, l.lowerBottom, signCentre);
 
     // The term. The asterisk sits on the middle of the lower-case letters;
     // the index hangs down to the last row of the term and the exponent
     // reaches up to its first row.
-    const Ink w = text(QStringLiteral("w"), serif(kLetterSize, true, true));
-    const Ink b = text(QStringLiteral("B"), serif(kLetterSize, true, true));
-    const Ink star = text(QStringLiteral("*"), serif(kStarSize, false));
-    const Ink i = letterI(serif(kScriptSize, true));
+    const Ink w = text(QStringLiteral("w"), serif(l.letterSize, true, true));
+    const Ink b = text(QStringLiteral("B"), serif(l.letterSize, true, true));
+    const Ink star = text(QStringLiteral("*"), serif(l.starSize, false));
+    const Ink i = letterI(serif(l.scriptSize, true), l.size(1));
     const int xHeight = -w.top;
     std::vector<Piece> term{
         {w, 0, 0},
-        {i, kScriptGap, i.bottom() - (kTermBottom - kBaseline)},
-        {star, kStarGap, star.top + (xHeight + star.height()) / 2},
-        {b, kStarGap, 0},
-        {i, kScriptGap, kBaseline - kTermTop + i.top},
+        {i, l.scriptGap, i.bottom() - (l.termBottom - l.baseline)},
+        {star, l.starGap, star.top + (xHeight + star.height()) / 2},
+        {b, l.starGap, 0},
+        {i, l.scriptGap, l.baseline - l.termTop + i.top},
     };
     const Run run = layOut(term);
-    const int termLeft = kInkRight - run.width + 1;
-    if (termLeft - (kInkLeft + sign.width()) < kSignGap) {
+    const int termLeft = l.inkRight - run.width + 1;
+    if (termLeft - (l.inkLeft + sign.width()) < l.signGap) {
         std::fprintf(stderr, "the term is too wide: it starts at column %d\n", termLeft);
         return 1;
     }
-    if (kBaseline + run.top != kTermTop || kBaseline + run.bottom != kTermBottom) {
-        std::fprintf(stderr, "the term covers rows %d..%d\n", kBaseline + run.top,
-                     kBaseline + run.bottom);
+    if (l.baseline + run.top != l.termTop || l.baseline + run.bottom != l.termBottom) {
+        std::fprintf(stderr, "the term covers rows %d..%d\n", l.baseline + run.top,
+                     l.baseline + run.bottom);
         return 1;
     }
-    put(canvas, term, termLeft, kBaseline);
+    put(canvas, term, termLeft, l.baseline);
 
     if (!writeXpm(canvas, QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);

@@ -25,7 +25,7 @@ void GlyphButton::setGlyph(const QPixmap& images) {
     }
     icon.addPixmap(disabled, QIcon::Disabled);
     setIcon(icon);
-    setIconSize(enabled.size());
+    setIconSize(enabled.deviceIndependentSize().toSize());
 }
 
 bool GlyphButton::event(QEvent* event) {

@@ -14,6 +14,8 @@ class GlyphButton : public QPushButton {
     // `images` holds two glyphs of equal size side by side: the first is shown
     // while the button is enabled, in every state, the second while it is
     // disabled. Pixels of the colour of the bottom-left pixel are not drawn.
+    // Images drawn for a scaled display (a device pixel ratio of 2) take the
+    // room of their size in device-independent pixels.
     void setGlyph(const QPixmap& images);
 
   protected:

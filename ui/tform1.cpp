@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QResizeEvent>
 
@@ -8,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "contrast.h"
 #include "edit_field.h"
 #include "glyph_button.h"
 #include "label.h"
@@ -71,13 +73,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     umrech =
         place(new GlyphButton(this),
               {.bounds = {8, 8, 130, 33}, .text = "&Umrechnen", .tip = "Ausgangswert umrechnen"});
-    umrech->setGlyph(Pictures::umrechGlyph());
 
     abbrech = place(new GlyphButton(this), {.bounds = {307, 8, 130, 33},
                                             .text = "&Beenden",
                                             .tip = "Programm beenden",
                                             .anchor = Anchor::right});
-    abbrech->setGlyph(Pictures::closeGlyph());
     // A close button: its click closes the window it sits on.
     connect(abbrech, &QPushButton::clicked, this, &QWidget::close);
 
@@ -115,7 +115,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                    {.bounds = {176, 16, 97, 73},
                     .tip = "Darstellung einer Zahl in beliebigen Quorvanen",
                     .name = "Stellenwertformel"});
-    Image1->setPixmap(Pictures::formula());
     Image1->setAccessibleDescription(
         QStringLiteral("Der Wert einer Zahl ist die Summe über ihre Stellen i von 0 bis n minus 1: "
                        "die Wertigkeit w der Stelle i mal die Basis B hoch i."));
@@ -143,6 +142,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                                       .text = "Bin",
                                       .tip = "Ergebnis binär",
                                       .name = "Binär",
+                                      .ink = kBlack,
                                       .background = kMoneyGreen,
                                       .anchor = Anchor::leftAndRight});
     Bin->setReadOnly(true);
@@ -155,13 +155,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                     {.bounds = {296, 64, 65, 17}, .text = "Basis = ", .fontHeight = 13});
     Label11->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-    SpinEdit1 =
-        place(new SpinEdit(this),
-              {.bounds = {88, 64, 57, 21}, .name = "Eingabe-Zahlensystem", .background = kCream});
+    SpinEdit1 = place(new SpinEdit(this), {.bounds = {88, 64, 57, 21},
+                                           .name = "Eingabe-Zahlensystem",
+                                           .ink = kBlack,
+                                           .background = kCream});
 
-    SpinEdit2 =
-        place(new SpinEdit(this),
-              {.bounds = {368, 64, 49, 21}, .name = "Ziel-Zahlensystem", .background = kCream});
+    SpinEdit2 = place(new SpinEdit(this), {.bounds = {368, 64, 49, 21},
+                                           .name = "Ziel-Zahlensystem",
+                                           .ink = kBlack,
+                                           .background = kCream});
 
     Label12 = place(new Label(this), {.bounds = {32, 88, 12, 13}, .text = "12"});
 
@@ -187,6 +189,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
     zahl->setFocus();
+    followSchemeAndScale();
 }
 
 template <typename Control>
@@ -200,15 +203,7 @@ Control* TForm1::place(Control* control, const Look& look) {
         control->setFont(font);
     }
     if (look.ink.isValid() || look.background.isValid()) {
-        QPalette colours = control->palette();
-        if (look.ink.isValid()) {
-            colours.setColor(QPalette::WindowText, look.ink);
-            colours.setColor(QPalette::Text, look.ink);
-        }
-        if (look.background.isValid()) {
-            colours.setColor(QPalette::Base, look.background);
-        }
-        control->setPalette(colours);
+        inked_.push_back({control, look.ink, look.background});
     }
     control->setToolTip(QString::fromUtf8(look.tip));
     control->setAccessibleName(QString::fromUtf8(look.name));
@@ -233,6 +228,20 @@ Control* TForm1::place(Control* control, const Look& look) {
     return control;
 }
 
+bool TForm1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+        case QEvent::ApplicationPaletteChange:
+        case QEvent::ScreenChangeInternal:
+        case QEvent::Show:
+            followSchemeAndScale();
+            break;
+        default:
+            break;
+    }
+    return handled;
+}
+
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int wider = width() - kDesignWidth;
@@ -252,4 +261,68 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         emit doubleClicked();
     }
+}
+
+// The window takes the scheme's button face as its colour. A control that
+// fixes its background fixes its ink too, so the two always go together.
+// Text that the design fixes to black straight on the window keeps black
+// where black reads on the window's colour, as under a light scheme, and
+// takes the scheme's text colour where it would not. The formula, black on
+// light grey, becomes ink of the scheme's text colour on the window's own
+// colour by the same rule, and the dark grey close glyph takes the scheme's
+// button text colour where it would not show on the button face. Pictures
+// come drawn for the display's scale. Under a light scheme at scale 1 all of
+// it is exactly as designed.
+void TForm1::followSchemeAndScale() {
+    const QPalette scheme = QApplication::palette(this);
+    const QPalette buttons = QApplication::palette(abbrech);
+    const Setting wanted{
+        .window = scheme.color(QPalette::Active, QPalette::Button).rgb(),
+        .windowText =
+            QApplication::palette(Label1).color(QPalette::Active, QPalette::WindowText).rgb(),
+        .face = buttons.color(QPalette::Active, QPalette::Button).rgb(),
+        .buttonText = buttons.color(QPalette::Active, QPalette::ButtonText).rgb(),
+        .disabledButtonText = buttons.color(QPalette::Disabled, QPalette::ButtonText).rgb(),
+        .scale = Pictures::scaleFor(devicePixelRatioF()),
+    };
+    if (wanted == shownFor_) {
+        return;
+    }
+    const Setting shown = shownFor_;
+    shownFor_ = wanted;
+
+    const QColor window(wanted.window);
+    const QColor windowText(wanted.windowText);
+    QPalette colours;
+    colours.setColor(QPalette::Window, window);
+    setPalette(colours);
+
+    const bool blackReads = Contrast::ratio(kBlack, window) >= Contrast::kText;
+    for (const Inked& inked : inked_) {
+        QPalette own;
+        if (inked.ink.isValid()) {
+            const bool onWindow = !inked.background.isValid();
+            const QColor ink = onWindow && Contrast::ratio(inked.ink, window) < Contrast::kText
+                                   ? windowText
+                                   : inked.ink;
+            // A label draws its text in the window text colour, a field in the
+            // text colour; a selector's arrows keep the scheme's colour.
+            own.setColor(onWindow ? QPalette::WindowText : QPalette::Text, ink);
+        }
+        if (inked.background.isValid()) {
+            own.setColor(QPalette::Base, inked.background);
+        }
+        inked.control->setPalette(own);
+    }
+
+    const int scale = wanted.scale;
+    Image1->setPixmap(blackReads ? Pictures::formula(scale) : Pictures::formula(scale, windowText));
+    if (scale != shown.scale) {
+        umrech->setGlyph(Pictures::umrechGlyph(scale));
+    }
+    const QColor face(wanted.face);
+    abbrech->setGlyph(Contrast::ratio(Pictures::kCloseInk, face) >= Contrast::kGraphics
+                          ? Pictures::closeGlyph(scale)
+                          : Pictures::closeGlyph(scale, QColor(wanted.buttonText),
+                                                 QColor(wanted.disabledButtonText), face));
 }

@@ -7,6 +7,7 @@
 // here (EditField, SpinEdit, Label, GlyphButton) give the controls the
 // behaviour the conversion relies on.
 
+#include <QColor>
 #include <QRect>
 #include <QWidget>
 
@@ -54,6 +55,7 @@ class TForm1 : public QWidget {
     void doubleClicked();
 
   protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -71,4 +73,28 @@ class TForm1 : public QWidget {
         Anchor anchor;
     };
     std::vector<Anchored> anchored_;
+
+    // Colours and pictures as the user's colour scheme and the display's
+    // scale let the design show them; again whenever either changes.
+    void followSchemeAndScale();
+
+    // A control whose look fixes its ink or its background.
+    struct Inked {
+        QWidget* control;
+        QColor ink;
+        QColor background;
+    };
+    std::vector<Inked> inked_;
+
+    // What the colours and pictures shown were made for.
+    struct Setting {
+        QRgb window = 0;
+        QRgb windowText = 0;
+        QRgb face = 0;
+        QRgb buttonText = 0;
+        QRgb disabledButtonText = 0;
+        int scale = 0;
+        bool operator==(const Setting&) const = default;
+    };
+    Setting shownFor_;
 };

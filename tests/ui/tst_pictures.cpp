@@ -1,5 +1,7 @@
 // Checks the pictures compiled into the program: the formula shown in the main
-// window, the glyph of the convert button and the program icon.
+// window, the glyphs of the convert and close buttons and the program icon,
+// each as drawn for scale 1 and for scale 2 (twice the pixels each way, a
+// device pixel ratio of 2), and the versions for dark colour schemes.
 
 #include <QImage>
 #include <QRect>
@@ -11,6 +13,7 @@
 
 #include "pictures.h"
 #include "pictures/umrech_glyph.xpm"
+#include "pictures/umrech_glyph_2x.xpm"
 
 namespace {
 
@@ -19,9 +22,24 @@ const QRgb kPaper = qRgb(240, 240, 240);
 const QRgb kOlive = qRgb(128, 128, 0);
 const QRgb kMidGrey = qRgb(127, 127, 127);
 const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kTransparent = qRgba(0, 0, 0, 0);
+
+// The colours of the close glyph: cross and soft edge, enabled and disabled.
+const QRgb kCross = qRgb(0x40, 0x40, 0x40);
+const QRgb kCrossEdge = qRgb(0x9a, 0x9a, 0x9a);
+const QRgb kDisabledCross = qRgb(0xa0, 0xa0, 0xa0);
+const QRgb kDisabledCrossEdge = qRgb(0xd4, 0xd4, 0xd4);
 
 QImage load(const QPixmap& picture) {
     return picture.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Adds one row per drawn scale, named after it, with the scale as column
+// "scale".
+void scaleRows() {
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
 }
 
 // The smallest rectangle holding all ink inside 'area'; null if there is none.
@@ -75,45 +93,86 @@ class TestPictures : public QObject {
 
     void sizes_data();
     void sizes();
+    void scaleForADisplay();
 
+    void formulaHasTwoColours_data() { scaleRows(); }
     void formulaHasTwoColours();
+    void formulaInkStaysInItsArea_data() { scaleRows(); }
     void formulaInkStaysInItsArea();
     void formulaRows_data();
     void formulaRows();
+    void formulaLayout_data() { scaleRows(); }
     void formulaLayout();
+    void formulaInAnInkOfItsOwn_data() { scaleRows(); }
+    void formulaInAnInkOfItsOwn();
 
+    void glyphBottomLeftIsOlive_data() { scaleRows(); }
     void glyphBottomLeftIsOlive();
+    void glyphPalette_data() { scaleRows(); }
     void glyphPalette();
     void glyphEnabledColours_data();
     void glyphEnabledColours();
+    void glyphDisabledColours_data() { scaleRows(); }
     void glyphDisabledColours();
+    void glyphHalvesHaveTheSameShape_data() { scaleRows(); }
     void glyphHalvesHaveTheSameShape();
+    void glyphOliveOnlyAroundTheDrawing_data();
     void glyphOliveOnlyAroundTheDrawing();
 
+    void closeGlyphColours_data() { scaleRows(); }
+    void closeGlyphColours();
+    void closeGlyphInAnInkOfItsOwn_data() { scaleRows(); }
+    void closeGlyphInAnInkOfItsOwn();
+
+    void iconTransparency_data();
     void iconTransparency();
     void iconColours_data();
     void iconColours();
+    void iconPencilPointsToLowerLeft_data();
     void iconPencilPointsToLowerLeft();
 };
 
 void TestPictures::sizes_data() {
-    QTest::addColumn<QImage>("image");
+    QTest::addColumn<QPixmap>("picture");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
 
-    QTest::newRow("formula") << load(Pictures::formula()) << QSize(94, 80);
-    QTest::newRow("convert glyph") << load(Pictures::umrechGlyph()) << QSize(32, 16);
-    QTest::newRow("close glyph") << load(Pictures::closeGlyph()) << QSize(32, 16);
-    QTest::newRow("icon") << load(Pictures::programIcon().pixmap(16)) << QSize(16, 16);
+    QTest::newRow("formula") << Pictures::formula() << QSize(94, 80) << 1.0;
+    QTest::newRow("formula at scale 2") << Pictures::formula(2) << QSize(188, 160) << 2.0;
+    QTest::newRow("formula in ink") << Pictures::formula(1, Qt::white) << QSize(94, 80) << 1.0;
+    QTest::newRow("formula in ink at scale 2")
+        << Pictures::formula(2, Qt::white) << QSize(188, 160) << 2.0;
+    QTest::newRow("convert glyph") << Pictures::umrechGlyph() << QSize(32, 16) << 1.0;
+    QTest::newRow("convert glyph at scale 2") << Pictures::umrechGlyph(2) << QSize(64, 32) << 2.0;
+    QTest::newRow("close glyph") << Pictures::closeGlyph() << QSize(32, 16) << 1.0;
+    QTest::newRow("close glyph at scale 2") << Pictures::closeGlyph(2) << QSize(64, 32) << 2.0;
+    QTest::newRow("icon") << Pictures::programIcon().pixmap(16) << QSize(16, 16) << 1.0;
+    QTest::newRow("icon at 32") << Pictures::programIcon().pixmap(32) << QSize(32, 32) << 1.0;
+    QTest::newRow("icon at scale 2")
+        << Pictures::programIcon().pixmap(QSize(16, 16), 2.0) << QSize(32, 32) << 2.0;
 }
 
 void TestPictures::sizes() {
-    QFETCH(QImage, image);
+    QFETCH(QPixmap, picture);
     QFETCH(QSize, size);
-    QCOMPARE(image.size(), size);
+    QFETCH(qreal, ratio);
+    QCOMPARE(picture.size(), size);
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+}
+
+// The nearer drawn scale, and at 1.5 the one for 2.
+void TestPictures::scaleForADisplay() {
+    QCOMPARE(Pictures::scaleFor(1.0), 1);
+    QCOMPARE(Pictures::scaleFor(1.25), 1);
+    QCOMPARE(Pictures::scaleFor(1.5), 2);
+    QCOMPARE(Pictures::scaleFor(1.75), 2);
+    QCOMPARE(Pictures::scaleFor(2.0), 2);
+    QCOMPARE(Pictures::scaleFor(3.0), 2);
 }
 
 void TestPictures::formulaHasTwoColours() {
-    const QImage image = load(Pictures::formula());
+    QFETCH(int, scale);
+    const QImage image = load(Pictures::formula(scale));
     const QSet<QRgb> colours = coloursIn(image, image.rect());
     for (QRgb colour : colours)
         QVERIFY2(colour == kInk || colour == kPaper, qPrintable(describe(colour)));
@@ -121,35 +180,44 @@ void TestPictures::formulaHasTwoColours() {
 }
 
 void TestPictures::formulaInkStaysInItsArea() {
-    const QImage image = load(Pictures::formula());
+    QFETCH(int, scale);
+    const QImage image = load(Pictures::formula(scale));
     const QRect ink = inkBounds(image, image.rect());
     QVERIFY(!ink.isNull());
-    QVERIFY2(ink.left() >= 6 && ink.right() <= 83,
+    QVERIFY2(ink.left() >= 6 * scale && ink.right() <= 84 * scale - 1,
              qPrintable(QStringLiteral("ink in columns %1..%2").arg(ink.left()).arg(ink.right())));
-    QVERIFY2(ink.top() >= 0 && ink.bottom() <= 66,
+    QVERIFY2(ink.top() >= 0 && ink.bottom() <= 67 * scale - 1,
              qPrintable(QStringLiteral("ink in rows %1..%2").arg(ink.top()).arg(ink.bottom())));
 }
 
 void TestPictures::formulaRows_data() {
-    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("first");  // rows at scale 1
     QTest::addColumn<int>("last");
     QTest::addColumn<bool>("inked");  // every row has ink, or none has
 
-    QTest::newRow("upper limit") << 0 << 9 << true;
-    QTest::newRow("gap above the sign") << 10 << 10 << false;
-    QTest::newRow("summation sign") << 11 << 52 << true;
-    QTest::newRow("gap below the sign") << 53 << 56 << false;
-    QTest::newRow("lower limit") << 57 << 66 << true;
-    QTest::newRow("below the formula") << 67 << 79 << false;
+    for (const int scale : {1, 2}) {
+        const auto row = [scale](const char* name) -> QTestData& {
+            return QTest::addRow("%s at scale %d", name, scale) << scale;
+        };
+        row("upper limit") << 0 << 9 << true;
+        row("gap above the sign") << 10 << 10 << false;
+        row("summation sign") << 11 << 52 << true;
+        row("gap below the sign") << 53 << 56 << false;
+        row("lower limit") << 57 << 66 << true;
+        row("below the formula") << 67 << 79 << false;
+    }
 }
 
+// At scale 2 each row of the picture is two.
 void TestPictures::formulaRows() {
+    QFETCH(int, scale);
     QFETCH(int, first);
     QFETCH(int, last);
     QFETCH(bool, inked);
 
-    const QImage image = load(Pictures::formula());
-    for (int y = first; y <= last; ++y)
+    const QImage image = load(Pictures::formula(scale));
+    for (int y = first * scale; y <= last * scale + scale - 1; ++y)
         QVERIFY2(
             rowHasInk(image, y) == inked,
             qPrintable(QStringLiteral("row %1 %2").arg(y).arg(inked ? "is empty" : "has ink")));
@@ -157,10 +225,13 @@ void TestPictures::formulaRows() {
 
 // The sign with its limits forms a block of columns; after at least one empty
 // column follows the term. The limits sit centred above and below the sign,
-// the term beside it on rows 14 to 45.
+// the term beside it on rows 14 to 45 (at scale 2, rows 28 to 91).
 void TestPictures::formulaLayout() {
-    const QImage image = load(Pictures::formula());
+    QFETCH(int, scale);
+    const QImage image = load(Pictures::formula(scale));
     const int height = image.height();
+    const auto first = [scale](int row) { return row * scale; };
+    const auto last = [scale](int row) { return row * scale + scale - 1; };
 
     int blockLeft = 0;
     while (blockLeft < image.width() && inkBounds(image, QRect(blockLeft, 0, 1, height)).isNull())
@@ -170,18 +241,19 @@ void TestPictures::formulaLayout() {
     QVERIFY2(gap < image.width(), "no empty column between the sign and the term");
 
     const QRect block(blockLeft, 0, gap - blockLeft, height);
-    const QRect sign = inkBounds(image, block & QRect(0, 11, image.width(), 42));
-    const QRect upper = inkBounds(image, QRect(0, 0, image.width(), 10));
-    const QRect lower = inkBounds(image, QRect(0, 57, image.width(), 10));
+    const QRect sign =
+        inkBounds(image, block & QRect(0, first(11), image.width(), last(52) - first(11) + 1));
+    const QRect upper = inkBounds(image, QRect(0, 0, image.width(), first(10)));
+    const QRect lower = inkBounds(image, QRect(0, first(57), image.width(), 10 * scale));
     const QRect term = inkBounds(image, QRect(gap, 0, image.width() - gap, height));
 
     QVERIFY(!sign.isNull());
-    QCOMPARE(sign.top(), 11);
-    QCOMPARE(sign.bottom(), 52);
+    QCOMPARE(sign.top(), first(11));
+    QCOMPARE(sign.bottom(), last(52));
 
     QVERIFY2(!term.isNull(), "nothing to the right of the sign");
-    QCOMPARE(term.top(), 14);
-    QCOMPARE(term.bottom(), 45);
+    QCOMPARE(term.top(), first(14));
+    QCOMPARE(term.bottom(), last(45));
 
     for (const QRect& limit : {upper, lower}) {
         QVERIFY(!limit.isNull());
@@ -191,24 +263,46 @@ void TestPictures::formulaLayout() {
                                 .arg(limit.right())
                                 .arg(sign.left())
                                 .arg(sign.right())));
-        // Centres (doubled, to stay in whole numbers) at most a pixel apart.
+        // Centres (doubled, to stay in whole numbers) at most a pixel of the
+        // picture apart.
         const int offset = (limit.left() + limit.right()) - (sign.left() + sign.right());
-        QVERIFY2(std::abs(offset) <= 2,
+        QVERIFY2(std::abs(offset) <= 2 * scale,
                  qPrintable(QStringLiteral("limit off centre by %1/2 px").arg(offset)));
     }
 }
 
+// For dark schemes: the same pixels in the ink given, on a transparent
+// background.
+void TestPictures::formulaInAnInkOfItsOwn() {
+    QFETCH(int, scale);
+    const QRgb ink = qRgb(238, 238, 236);
+    const QImage designed = load(Pictures::formula(scale));
+    const QImage inked = load(Pictures::formula(scale, QColor(ink)));
+    QCOMPARE(inked.size(), designed.size());
+    QVERIFY(Pictures::formula(scale, QColor(ink)).hasAlphaChannel());
+    for (int y = 0; y < designed.height(); ++y)
+        for (int x = 0; x < designed.width(); ++x)
+            QVERIFY2(
+                inked.pixel(x, y) == (designed.pixel(x, y) == kInk ? ink : kTransparent),
+                qPrintable(
+                    QStringLiteral("at %1,%2: %3").arg(x).arg(y).arg(describe(inked.pixel(x, y)))));
+}
+
 void TestPictures::glyphBottomLeftIsOlive() {
-    const QImage image = load(Pictures::umrechGlyph());
-    QCOMPARE(describe(image.pixel(0, image.height() - 1)), describe(kOlive));
+    QFETCH(int, scale);
+    for (const QImage& image :
+         {load(Pictures::umrechGlyph(scale)), load(Pictures::closeGlyph(scale))})
+        QCOMPARE(describe(image.pixel(0, image.height() - 1)), describe(kOlive));
 }
 
 void TestPictures::glyphPalette() {
-    const QImage image = load(Pictures::umrechGlyph());
+    QFETCH(int, scale);
+    const QImage image = load(Pictures::umrechGlyph(scale));
     QVERIFY(coloursIn(image, image.rect()).size() <= 16);
 
     // The declared palette too, from the XPM header "<width> <height> <colours> <chars>".
-    const QList<QByteArray> header = QByteArray(umrech_glyph_xpm[0]).simplified().split(' ');
+    const char* const* xpm = scale == 2 ? umrech_glyph_2x_xpm : umrech_glyph_xpm;
+    const QList<QByteArray> header = QByteArray(xpm[0]).simplified().split(' ');
     QVERIFY(header.size() >= 4);
     bool ok = false;
     const int declared = header.at(2).toInt(&ok);
@@ -217,28 +311,37 @@ void TestPictures::glyphPalette() {
 }
 
 void TestPictures::glyphEnabledColours_data() {
+    QTest::addColumn<int>("scale");
     QTest::addColumn<QRgb>("colour");
 
-    QTest::newRow("screen magenta") << qRgb(255, 0, 255);
-    QTest::newRow("screen green") << qRgb(0, 255, 0);
-    QTest::newRow("screen cyan") << qRgb(0, 255, 255);
-    QTest::newRow("lamp red") << qRgb(255, 0, 0);
-    QTest::newRow("drive light grey") << qRgb(191, 191, 191);
-    QTest::newRow("outline black") << qRgb(0, 0, 0);
-    QTest::newRow("white") << kWhite;
+    for (const int scale : {1, 2}) {
+        const auto row = [scale](const char* name) -> QTestData& {
+            return QTest::addRow("%s at scale %d", name, scale) << scale;
+        };
+        row("screen magenta") << qRgb(255, 0, 255);
+        row("screen green") << qRgb(0, 255, 0);
+        row("screen cyan") << qRgb(0, 255, 255);
+        row("lamp red") << qRgb(255, 0, 0);
+        row("drive light grey") << qRgb(191, 191, 191);
+        row("outline black") << qRgb(0, 0, 0);
+        row("white") << kWhite;
+    }
 }
 
 void TestPictures::glyphEnabledColours() {
+    QFETCH(int, scale);
     QFETCH(QRgb, colour);
 
-    const QImage image = load(Pictures::umrechGlyph());
-    QVERIFY(coloursIn(image, QRect(0, 0, 16, 16)).contains(colour));
+    const QImage image = load(Pictures::umrechGlyph(scale));
+    QVERIFY(coloursIn(image, QRect(0, 0, 16 * scale, 16 * scale)).contains(colour));
 }
 
 void TestPictures::glyphDisabledColours() {
-    const QImage image = load(Pictures::umrechGlyph());
+    QFETCH(int, scale);
+    const int n = 16 * scale;
+    const QImage image = load(Pictures::umrechGlyph(scale));
     const QSet<QRgb> expected{kOlive, kMidGrey, kWhite};
-    const QSet<QRgb> colours = coloursIn(image, QRect(16, 0, 16, 16));
+    const QSet<QRgb> colours = coloursIn(image, QRect(n, 0, n, n));
     for (QRgb colour : colours) QVERIFY2(expected.contains(colour), qPrintable(describe(colour)));
     QCOMPARE(colours.size(), expected.size());
 }
@@ -246,59 +349,121 @@ void TestPictures::glyphDisabledColours() {
 // The disabled image is the enabled one in other colours: the same pixels
 // are drawn, and the black outline turns grey.
 void TestPictures::glyphHalvesHaveTheSameShape() {
-    const QImage image = load(Pictures::umrechGlyph());
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
+    QFETCH(int, scale);
+    const int n = 16 * scale;
+    const QImage image = load(Pictures::umrechGlyph(scale));
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
             const QRgb enabled = image.pixel(x, y);
-            const QRgb disabled = image.pixel(x + 16, y);
+            const QRgb disabled = image.pixel(x + n, y);
             const QString where = QStringLiteral("at %1,%2").arg(x).arg(y);
             QVERIFY2((enabled == kOlive) == (disabled == kOlive), qPrintable(where));
             if (enabled == kInk) QVERIFY2(disabled == kMidGrey, qPrintable(where));
         }
 }
 
+void TestPictures::glyphOliveOnlyAroundTheDrawing_data() {
+    QTest::addColumn<QPixmap>("glyph");
+    QTest::newRow("convert glyph") << Pictures::umrechGlyph();
+    QTest::newRow("convert glyph at scale 2") << Pictures::umrechGlyph(2);
+    QTest::newRow("close glyph") << Pictures::closeGlyph();
+    QTest::newRow("close glyph at scale 2") << Pictures::closeGlyph(2);
+}
+
 // Olive turns transparent, so an olive pixel inside the drawing would be a
 // hole. Every olive pixel has to be reachable from the edge of its half
 // through olive pixels.
 void TestPictures::glyphOliveOnlyAroundTheDrawing() {
-    const QImage image = load(Pictures::umrechGlyph());
+    QFETCH(QPixmap, glyph);
+    const QImage image = load(glyph);
+    const int n = image.height();
     for (int half = 0; half < 2; ++half) {
-        const QRect area(16 * half, 0, 16, 16);
-        std::vector<bool> reached(16 * 16, false);
+        const QRect area(n * half, 0, n, n);
+        std::vector<bool> reached(n * n, false);
         std::vector<QPoint> pending;
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x)
-                if ((x == 0 || y == 0 || x == 15 || y == 15) &&
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+                if ((x == 0 || y == 0 || x == n - 1 || y == n - 1) &&
                     image.pixel(area.left() + x, y) == kOlive) {
-                    reached[y * 16 + x] = true;
+                    reached[y * n + x] = true;
                     pending.emplace_back(x, y);
                 }
         while (!pending.empty()) {
             const QPoint p = pending.back();
             pending.pop_back();
             for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                const QPoint n = p + step;
-                if (n.x() < 0 || n.y() < 0 || n.x() > 15 || n.y() > 15 ||
-                    reached[n.y() * 16 + n.x()])
+                const QPoint next = p + step;
+                if (next.x() < 0 || next.y() < 0 || next.x() >= n || next.y() >= n ||
+                    reached[next.y() * n + next.x()])
                     continue;
-                if (image.pixel(area.left() + n.x(), n.y()) != kOlive) continue;
-                reached[n.y() * 16 + n.x()] = true;
-                pending.push_back(n);
+                if (image.pixel(area.left() + next.x(), next.y()) != kOlive) continue;
+                reached[next.y() * n + next.x()] = true;
+                pending.push_back(next);
             }
         }
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x)
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
                 if (image.pixel(area.left() + x, y) == kOlive)
                     QVERIFY2(
-                        reached[y * 16 + x],
+                        reached[y * n + x],
                         qPrintable(
                             QStringLiteral("enclosed olive at %1,%2").arg(area.left() + x).arg(y)));
     }
 }
 
+// A dark grey cross with soft edges, a light grey one for the disabled
+// button, both of the same shape, on olive: at scale 2 in the same colours.
+void TestPictures::closeGlyphColours() {
+    QFETCH(int, scale);
+    const int n = 16 * scale;
+    const QImage image = load(Pictures::closeGlyph(scale));
+    QCOMPARE(coloursIn(image, QRect(0, 0, n, n)), (QSet<QRgb>{kOlive, kCross, kCrossEdge}));
+    QCOMPARE(coloursIn(image, QRect(n, 0, n, n)),
+             (QSet<QRgb>{kOlive, kDisabledCross, kDisabledCrossEdge}));
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const QRgb enabled = image.pixel(x, y);
+            const QRgb disabled = image.pixel(x + n, y);
+            QVERIFY2((enabled == kCross) == (disabled == kDisabledCross) &&
+                         (enabled == kOlive) == (disabled == kOlive),
+                     qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+        }
+}
+
+// For faces on which dark grey would not show: the cross in the ink given,
+// its soft edges halfway between the ink and the face, in the same pixels.
+void TestPictures::closeGlyphInAnInkOfItsOwn() {
+    QFETCH(int, scale);
+    const QColor ink(240, 240, 240);
+    const QColor disabledInk(127, 127, 127);
+    const QColor face(68, 68, 68);
+    const QImage designed = load(Pictures::closeGlyph(scale));
+    const QImage inked = load(Pictures::closeGlyph(scale, ink, disabledInk, face));
+    QCOMPARE(inked.size(), designed.size());
+    const QHash<QRgb, QRgb> becomes{{kOlive, kOlive},
+                                    {kCross, ink.rgb()},
+                                    {kCrossEdge, qRgb(154, 154, 154)},
+                                    {kDisabledCross, disabledInk.rgb()},
+                                    {kDisabledCrossEdge, qRgb(97, 97, 97)}};
+    for (int y = 0; y < designed.height(); ++y)
+        for (int x = 0; x < designed.width(); ++x)
+            QVERIFY2(
+                inked.pixel(x, y) == becomes.value(designed.pixel(x, y)),
+                qPrintable(
+                    QStringLiteral("at %1,%2: %3").arg(x).arg(y).arg(describe(inked.pixel(x, y)))));
+}
+
+void TestPictures::iconTransparency_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("16") << 16;
+    QTest::newRow("32") << 32;
+}
+
 void TestPictures::iconTransparency() {
-    const QImage image = load(Pictures::programIcon().pixmap(16));
-    QVERIFY(Pictures::programIcon().pixmap(16).hasAlphaChannel());
+    QFETCH(int, size);
+    const QImage image = load(Pictures::programIcon().pixmap(size));
+    QCOMPARE(image.size(), QSize(size, size));
+    QVERIFY(Pictures::programIcon().pixmap(size).hasAlphaChannel());
     int transparent = 0, opaque = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -311,27 +476,36 @@ void TestPictures::iconTransparency() {
 }
 
 void TestPictures::iconColours_data() {
+    QTest::addColumn<int>("size");
     QTest::addColumn<QString>("colour");
 
-    QTest::newRow("calculator") << QStringLiteral("grey");
-    QTest::newRow("display") << QStringLiteral("blue");
-    QTest::newRow("key") << QStringLiteral("red");
-    QTest::newRow("pencil") << QStringLiteral("yellow");
+    for (const int size : {16, 32}) {
+        QTest::addRow("calculator at %d", size) << size << QStringLiteral("grey");
+        QTest::addRow("display at %d", size) << size << QStringLiteral("blue");
+        QTest::addRow("key at %d", size) << size << QStringLiteral("red");
+        QTest::addRow("pencil at %d", size) << size << QStringLiteral("yellow");
+    }
 }
 
 void TestPictures::iconColours() {
+    QFETCH(int, size);
     QFETCH(QString, colour);
 
-    const QImage image = load(Pictures::programIcon().pixmap(16));
+    const QImage image = load(Pictures::programIcon().pixmap(size));
     bool found = false;
     for (QRgb pixel : coloursIn(image, image.rect())) found = found || colourClass(pixel) == colour;
     QVERIFY(found);
 }
 
+void TestPictures::iconPencilPointsToLowerLeft_data() {
+    iconTransparency_data();
+}
+
 // The pencil runs from the upper right down to the lower left, and its
 // sharpened (wood-coloured) end is the lower-left one.
 void TestPictures::iconPencilPointsToLowerLeft() {
-    const QImage image = load(Pictures::programIcon().pixmap(16));
+    QFETCH(int, size);
+    const QImage image = load(Pictures::programIcon().pixmap(size));
     QList<QPoint> yellow, wood;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {

@@ -268,9 +268,10 @@ void TestTForm1::fontsAndColours_data() {
     QTest::newRow("Label8") << 11 << false << none << none;
     QTest::newRow("Label12") << 11 << false << none << none;
     QTest::newRow("erg") << 16 << true << black << moneyGreen;
-    QTest::newRow("Bin") << 11 << false << none << moneyGreen;
-    QTest::newRow("SpinEdit1") << 11 << false << none << cream;
-    QTest::newRow("SpinEdit2") << 11 << false << none << cream;
+    // A control that fixes its background fixes its ink as well.
+    QTest::newRow("Bin") << 11 << false << black << moneyGreen;
+    QTest::newRow("SpinEdit1") << 11 << false << black << cream;
+    QTest::newRow("SpinEdit2") << 11 << false << black << cream;
     QTest::newRow("umrech") << 11 << false << none << none;
     QTest::newRow("abbrech") << 11 << false << none << none;
 }

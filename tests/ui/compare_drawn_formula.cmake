@@ -1,0 +1,28 @@
+# Draws the formula picture at scales 1 and 2 with the project's tool into a
+# scratch folder and fails unless both come out byte for byte as the pictures
+# compiled into the window, so that those cannot drift from their source.
+#
+# cmake -DTOOL=<quorvane_draw_formula> -DPICTURES=<ui/pictures> -DSCRATCH=<folder>
+#       -P compare_drawn_formula.cmake
+file(REMOVE_RECURSE "${SCRATCH}")
+file(MAKE_DIRECTORY "${SCRATCH}")
+foreach(scale 1 2)
+    if(scale EQUAL 1)
+        set(name formula.xpm)
+    else()
+        set(name formula_${scale}x.xpm)
+    endif()
+    execute_process(COMMAND "${TOOL}" "${SCRATCH}/${name}" ${scale}
+        RESULT_VARIABLE status ERROR_VARIABLE errors)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "the tool failed to draw ${name} (${status}): ${errors}")
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files
+        "${SCRATCH}/${name}" "${PICTURES}/${name}" RESULT_VARIABLE differs)
+    if(NOT differs EQUAL 0)
+        message(FATAL_ERROR "ui/pictures/${name} is not what tools/draw_formula.cpp draws; "
+            "draw it anew from the top folder with\n"
+            "  QT_QPA_PLATFORM=offscreen build/tools/quorvane_draw_formula ui/pictures/${name} ${scale}")
+    endif()
+endforeach()
+file(REMOVE_RECURSE "${SCRATCH}")

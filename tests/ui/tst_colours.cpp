@@ -1,0 +1,266 @@
+// Checks how the window looks under colour schemes: under the default light
+// palette exactly as it was drawn before the window learnt about dark
+// schemes (a reference image kept with the tests); under a dark palette,
+// given at start or at run time, with every text and picture standing out
+// from what is behind it. Run by hand under another platform theme (e.g.
+// QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark on xcb), the test of the
+// scheme in effect checks that scheme. The test runs at scale 1 and again at
+// scale 2 (QT_SCALE_FACTOR=2), where the pictures, drawn for that scale,
+// have to show no colours but their own.
+//
+// To draw the reference anew after a deliberate change of the window's look,
+// run from the top folder on the offscreen platform (QT_QPA_PLATFORM=offscreen):
+//   QUORVANE_WRITE_REFERENCE=1 build/tests/ui/tst_colours lightWindowAsBefore
+// QUORVANE_SAVE_GRABS=FOLDER keeps each window whose contrasts a test reads
+// as FOLDER/<test>.png, to look at.
+
+#include <QApplication>
+#include <QCursor>
+#include <QImage>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "contrast.h"
+#include "legibility.h"
+#include "program.h"
+#include "show_active.h"
+#include "tform1.h"
+
+namespace {
+
+const QString kReferenceDir = QStringLiteral(QUORVANE_REFERENCE_DIR);
+
+// The program's window as a user first sees it, drawn into an image.
+QImage grabStartWindow(TForm1& form) {
+    return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A dark scheme as dark themes of Qt programs commonly make it.
+QPalette darkPalette() {
+    const QColor window(53, 53, 53);
+    const QColor text(238, 238, 236);
+    QPalette p(text, window, window.lighter(150), window.darker(200), window.darker(150), text,
+               Qt::white, QColor(36, 36, 36), window);
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, window);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
+    return p;
+}
+
+// The window with text in every field: the started program after a number
+// was typed, the selection and the pointer out of the way.
+QImage grabWithResults(Program& program) {
+    TForm1& form = program.window();
+    form.zahl->setText(QStringLiteral("255"));
+    form.zahl->deselect();
+    return grabStartWindow(form);
+}
+
+// Fails the running test for every reading below what it needs.
+void expectLegible(TForm1& form, const QImage& shot) {
+    const qreal scale = shot.devicePixelRatio();
+    if (qEnvironmentVariableIsSet("QUORVANE_SAVE_GRABS"))
+        shot.save(QStringLiteral("%1/%2.png")
+                      .arg(qEnvironmentVariable("QUORVANE_SAVE_GRABS"),
+                           QString::fromUtf8(QTest::currentTestFunction())));
+    QStringList failures;
+    for (const Reading& r : readWindow(form, shot, scale)) {
+        qInfo("%s", qPrintable(r.describe()));
+        if (r.ratio() < r.needed) failures << r.describe();
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+}
+
+// Sets a palette on the application for as long as it lives, then restores
+// the one there was; each time the windows learn of it, as they would when
+// the user changes the scheme while the program runs.
+class ApplicationPalette {
+  public:
+    explicit ApplicationPalette(const QPalette& palette) { change(palette); }
+    ~ApplicationPalette() { change(saved_); }
+    ApplicationPalette(const ApplicationPalette&) = delete;
+    ApplicationPalette& operator=(const ApplicationPalette&) = delete;
+
+  private:
+    static void change(const QPalette& palette) {
+        QApplication::setPalette(palette);
+        QCoreApplication::sendPostedEvents();  // the windows hear of it through posted events
+    }
+
+    QPalette saved_ = QApplication::palette();
+};
+
+}  // namespace
+
+class TestColours : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void contrastRatios();
+    void lightWindowAsBefore();
+    void legibleUnderTheSchemeInEffect();
+    void legibleUnderADarkPalette();
+    void followsAPaletteChangeAtRunTime();
+    void picturesShowOnlyTheirColours_data();
+    void picturesShowOnlyTheirColours();
+};
+
+void TestColours::initTestCase() {
+    // A steady text cursor, so that every grab of the focused field is alike,
+    // and the mouse pointer away from the window, so that nothing is hovered.
+    QApplication::setCursorFlashTime(0);
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+}
+
+// The window's own reckoning of contrast, which decides when black gives way
+// to the scheme's text colour, agrees with the one these tests read with.
+void TestColours::contrastRatios() {
+    QCOMPARE(Contrast::ratio(Qt::black, Qt::white), 21.0);
+    QCOMPARE(Contrast::ratio(Qt::white, Qt::black), 21.0);
+    QCOMPARE(Contrast::ratio(QColor(53, 53, 53), QColor(53, 53, 53)), 1.0);
+    for (int r = 0; r < 256; r += 15)
+        for (int g = 0; g < 256; g += 15)
+            for (int b = 0; b < 256; b += 15) {
+                const QColor c(r, g, b);
+                QVERIFY2(std::abs(Contrast::ratio(c, Qt::black) - contrast(c, Qt::black)) < 1e-9,
+                         qPrintable(c.name()));
+            }
+}
+
+void TestColours::lightWindowAsBefore() {
+    Program program;
+    TForm1& form = program.window();
+    QVERIFY(showActive(form));
+    if (form.devicePixelRatioF() != 1) QSKIP("the reference is drawn at scale 1");
+    const QImage shown = grabStartWindow(form);
+    const QString path = kReferenceDir + QStringLiteral("/light_window.png");
+    if (qEnvironmentVariableIsSet("QUORVANE_WRITE_REFERENCE")) {
+        QVERIFY(shown.save(path));
+        QSKIP("reference written");
+    }
+    const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!reference.isNull(), qPrintable(QStringLiteral("cannot read %1").arg(path)));
+    QCOMPARE(shown.size(), reference.size());
+    constexpr int kTolerance = 4;  // levels per channel
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = reference.pixel(x, y);
+            const int off = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                      std::abs(qBlue(a) - qBlue(b))});
+            QVERIFY2(off <= kTolerance, qPrintable(QStringLiteral("at %1,%2: %3 instead of %4")
+                                                       .arg(x)
+                                                       .arg(y)
+                                                       .arg(QColor(a).name(), QColor(b).name())));
+        }
+    }
+}
+
+void TestColours::legibleUnderTheSchemeInEffect() {
+    Program program;
+    QVERIFY(showActive(program.window()));
+    expectLegible(program.window(), grabWithResults(program));
+}
+
+void TestColours::legibleUnderADarkPalette() {
+    const ApplicationPalette dark(darkPalette());
+    Program program;
+    QVERIFY(showActive(program.window()));
+    expectLegible(program.window(), grabWithResults(program));
+}
+
+// Dark after the window was shown, then light again: the window follows both
+// ways and ends as it began.
+void TestColours::followsAPaletteChangeAtRunTime() {
+    Program program;
+    TForm1& form = program.window();
+    QVERIFY(showActive(form));
+    const QImage before = grabWithResults(program);
+    {
+        const ApplicationPalette dark(darkPalette());
+        const QImage shown = grabStartWindow(form);
+        // The free surface at the bottom right has the dark window colour.
+        QCOMPARE(shown.pixelColor(shown.width() - 5, shown.height() - 5),
+                 darkPalette().color(QPalette::Button));
+        expectLegible(form, shown);
+        if (QTest::currentTestFailed()) return;
+    }
+    QCOMPARE(grabStartWindow(form), before);
+}
+
+void TestColours::picturesShowOnlyTheirColours_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// In the drawn window, whatever its scale: the formula holds its ink and its
+// background only, the glyphs their own colours and the button face that
+// shows through them only. A picture scaled up smoothly would hold many
+// shades between.
+void TestColours::picturesShowOnlyTheirColours() {
+    QFETCH(bool, dark);
+    const QPalette scheme = dark ? darkPalette() : QApplication::palette();
+    const ApplicationPalette palette(scheme);
+    Program program;
+    TForm1& form = program.window();
+    QVERIFY(showActive(form));
+    const QImage shot = grabStartWindow(form);
+    const qreal scale = shot.devicePixelRatio();
+    QCOMPARE(scale, form.devicePixelRatioF());
+    const auto onShot = [&](QWidget* w, const QRect& area) {
+        const QRect r = area.translated(w->mapTo(&form, QPoint(0, 0)));
+        return QRect(qRound(r.x() * scale), qRound(r.y() * scale), qRound(r.width() * scale),
+                     qRound(r.height() * scale));
+    };
+    const auto names = [](const QSet<QRgb>& colours) {
+        QStringList list;
+        for (const QRgb c : colours) list << QColor(c).name();
+        list.sort();
+        return list.join(QLatin1Char(' '));
+    };
+
+    // The formula's 94 columns; its rows below the control's 73 are cut off.
+    const QColor ink = dark ? scheme.color(QPalette::WindowText) : QColor(0, 0, 0);
+    const QColor paper = dark ? scheme.color(QPalette::Button) : QColor(240, 240, 240);
+    QSet<QRgb> formula;
+    const QRect picture = onShot(form.Image1, QRect(0, 0, 94, 73));
+    for (int y = picture.top(); y <= picture.bottom(); ++y)
+        for (int x = picture.left(); x <= picture.right(); ++x)
+            formula << (shot.pixel(x, y) | 0xff000000);
+    QCOMPARE(names(formula), names({ink.rgb(), paper.rgb()}));
+
+    // Each glyph: the first marked columns of its button's face.
+    const QColor buttonText = scheme.color(QPalette::ButtonText);
+    const QColor face = scheme.color(QPalette::Button);
+    const QColor edge((buttonText.red() + face.red()) / 2, (buttonText.green() + face.green()) / 2,
+                      (buttonText.blue() + face.blue()) / 2);
+    const QSet<QRgb> close = dark ? QSet<QRgb>{buttonText.rgb(), edge.rgb()}
+                                  : QSet<QRgb>{qRgb(0x40, 0x40, 0x40), qRgb(0x9a, 0x9a, 0x9a)};
+    const QSet<QRgb> convert{qRgb(0, 0, 0),      qRgb(255, 255, 255), qRgb(255, 0, 255),
+                             qRgb(0, 255, 0),    qRgb(0, 255, 255),   qRgb(255, 0, 0),
+                             qRgb(191, 191, 191)};
+    for (const auto& [button, colours] : {std::pair{form.umrech, convert}, {form.abbrech, close}}) {
+        const QRect faceArea = onShot(button, button->rect().adjusted(4, 4, -4, -4));
+        const QRect glyph = glyphArea(shot, faceArea);
+        QCOMPARE(glyph.width(), qRound((button == form.umrech ? 14 : 12) * scale));
+        QSet<QRgb> shown;
+        for (int y = glyph.top(); y <= glyph.bottom(); ++y)
+            for (int x = glyph.left(); x <= glyph.right(); ++x)
+                if (shot.pixel(x, y) != shot.pixel(faceArea.left(), y))
+                    shown << (shot.pixel(x, y) | 0xff000000);
+        QCOMPARE(names(shown), names(colours));
+    }
+}
+
+QTEST_MAIN(TestColours)
+#include "tst_colours.moc"
