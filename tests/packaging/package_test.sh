@@ -67,14 +67,18 @@ root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 for file in usr/bin/quorvane usr/share/applications/quorvane.desktop \
     usr/share/icons/hicolor/16x16/apps/quorvane.png \
+    usr/share/icons/hicolor/32x32/apps/quorvane.png \
     usr/share/icons/hicolor/scalable/apps/quorvane.svg \
     usr/share/metainfo/io.github.quorvane.Quorvane.metainfo.xml \
     usr/share/doc/quorvane/copyright usr/share/doc/quorvane/changelog.gz \
     usr/share/man/man1/quorvane.1.gz; do
     [ -f "$root/$file" ] || fail "$file missing from the package: $(dpkg-deb -c "$deb")"
 done
-grep -q 'PNG image data, 16 x 16' <<<"$(file "$root/usr/share/icons/hicolor/16x16/apps/quorvane.png")" ||
-    fail "the 16x16 icon is no 16x16 PNG"
+for size in 16 32; do
+    grep -q "PNG image data, $size x $size" \
+        <<<"$(file "$root/usr/share/icons/hicolor/${size}x$size/apps/quorvane.png")" ||
+        fail "the ${size}x$size icon is no ${size}x$size PNG"
+done
 grep -q ', stripped' <<<"$(file "$root/usr/bin/quorvane")" || fail "the packaged program is not stripped"
 
 desktop-file-validate "$root/usr/share/applications/quorvane.desktop" ||
