@@ -8,14 +8,19 @@ endif()
 
 function(quorvane_hardening target)
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-    target_compile_options(${target} PRIVATE -fstack-protector-strong)
+    target_compile_options(${target} PRIVATE -fstack-protector-strong -Wformat -Werror=format-security)
     # Static libraries are not linked, so this reaches the executables only.
     target_link_options(${target} PRIVATE LINKER:-z,relro,-z,now)
     # Fortification needs the object sizes only the optimizer works out, and
     # glibc warns without optimization. Sanitizer builds go without it: its
     # checked variants of memcpy and the like hide accesses from AddressSanitizer.
+    # Distributions put their own level in CXXFLAGS (Arch and Fedora
+    # -Wp,-D_FORTIFY_SOURCE=3); undefining first keeps a second definition
+    # from being a redefinition warning, an error under -Werror. Both go
+    # through -Wp, since g++ hands -Wp options to the preprocessor after its
+    # own -U and -D, whatever their order on the command line.
     if(NOT QUORVANE_SANITIZE)
-        target_compile_definitions(${target} PRIVATE
-            $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+        target_compile_options(${target} PRIVATE
+            $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wp,-U_FORTIFY_SOURCE,-D_FORTIFY_SOURCE=2>)
     endif()
 endfunction()

@@ -8,7 +8,8 @@
 #
 # Downloaded packages are kept in /var/cache/quorvane-chroot/RELEASE (override
 # with QUORVANE_CHROOT_CACHE), so that a second run fetches less; the system
-# itself is made anew every time and removed afterwards.
+# itself is made anew every time and removed afterwards, unless
+# QUORVANE_CHROOT_KEEP=1 asks to keep it (unmounted) for a look inside.
 set -euo pipefail
 
 release=${1:?usage: $0 RELEASE [COMMIT]}
@@ -64,6 +65,8 @@ clean_up() {
     if findmnt -rn -o TARGET | grep -q "^$root"; then
         echo "Still mounted below $root; left in place:" >&2
         findmnt -rn -o TARGET | grep "^$root" >&2
+    elif [ "${QUORVANE_CHROOT_KEEP:-0}" = 1 ]; then
+        echo "Kept the system in $root" >&2
     else
         rm -rf --one-file-system "$root"
     fi

@@ -22,9 +22,17 @@ ensure_packages() {
     # Another package manager at work (an unattended upgrade, a software
     # centre) holds the dpkg lock for a while; wait for it instead of failing.
     local wait_for_lock=(-o DPkg::Lock::Timeout=600)
-    apt-get "${wait_for_lock[@]}" update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_lock[@]}" install -y -qq \
-        --no-install-recommends "${missing[@]}"
+    local log
+    log=$(mktemp)
+    # dpkg's progress would bury the build's output; it is shown on failure.
+    if ! { apt-get "${wait_for_lock[@]}" update -qq &&
+        DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_lock[@]}" install -y -qq \
+            --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        return 1
+    fi
+    rm -f "$log"
 }
 
 # What building the program needs.

@@ -14,10 +14,19 @@ import shlex
 import sys
 
 
+def preprocessor_arguments(arguments):
+    """The arguments with each -Wp,A,B opened into A and B, in their order."""
+    for argument in arguments:
+        if argument.startswith("-Wp,"):
+            yield from argument.split(",")[1:]
+        else:
+            yield argument
+
+
 def fortified(arguments):
     level = 0
     optimized = False
-    for argument in arguments:
+    for argument in preprocessor_arguments(arguments):
         if argument.startswith("-D_FORTIFY_SOURCE="):
             level = int(argument.partition("=")[2] or "1")
         elif argument in ("-U_FORTIFY_SOURCE", "-D_FORTIFY_SOURCE"):
