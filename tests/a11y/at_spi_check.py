@@ -92,7 +92,9 @@ def description(accessible):
 
 
 def text(accessible):
-    return accessible.get_text(0, -1)
+    # Through the Text interface: newer libatspi's Accessible.get_text() gives
+    # the interface itself, not its text.
+    return Atspi.Text.get_text(accessible, 0, Atspi.Text.get_character_count(accessible))
 
 
 def check_labels(fields):
