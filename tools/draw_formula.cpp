@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -145,6 +146,16 @@ QFont serif(int pixelSize, bool italic, bool condensed = false) {
     font.setItalic(italic);
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
+    // A substitute face would draw another picture without a word; Debian's
+    // fonts-dejavu-core and fonts-dejavu-extra hold the faces.
+    const QFontInfo face(font);
+    if (face.family() != QLatin1String("DejaVu Serif") || face.italic() != italic ||
+        face.styleName().contains(QLatin1String("Condensed")) != condensed) {
+        std::fprintf(stderr, "DejaVu Serif%s%s is not installed; found %s %s\n",
+                     condensed ? " Condensed" : "", italic ? " Italic" : "",
+                     qPrintable(face.family()), qPrintable(face.styleName()));
+        std::exit(1);
+    }
     return font;
 }
 

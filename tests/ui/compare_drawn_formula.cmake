@@ -1,9 +1,10 @@
 # Draws the formula picture at scales 1 and 2 with the project's tool into a
-# scratch folder and fails unless both come out byte for byte as the pictures
-# compiled into the window, so that those cannot drift from their source.
+# scratch folder and fails unless both come out as the pictures compiled into
+# the window, so that those cannot drift from their source. "As" allows for
+# another release's rasteriser: compare_pictures.py says how much.
 #
 # cmake -DTOOL=<quorvane_draw_formula> -DPICTURES=<ui/pictures> -DSCRATCH=<folder>
-#       -P compare_drawn_formula.cmake
+#       -DPYTHON=<python3> -P compare_drawn_formula.cmake
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
 foreach(scale 1 2)
@@ -17,7 +18,7 @@ foreach(scale 1 2)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "the tool failed to draw ${name} (${status}): ${errors}")
     endif()
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files
+    execute_process(COMMAND "${PYTHON}" "${CMAKE_CURRENT_LIST_DIR}/compare_pictures.py"
         "${SCRATCH}/${name}" "${PICTURES}/${name}" RESULT_VARIABLE differs)
     if(NOT differs EQUAL 0)
         message(FATAL_ERROR "ui/pictures/${name} is not what tools/draw_formula.cpp draws; "
