@@ -13,10 +13,10 @@ exits 1 when they do not pass.
 import re
 import sys
 
-# Measured: Debian 13's FreeType and Qt against Debian 12's drawing differ in
-# under 1 % of the ink at scale 2; shifting the term by one pixel changes
-# over 30 % of it.
-MAX_CHANGED = 0.05
+# Measured: Debian 13's drawing differs from Debian 12's in 6 of the 2,408 ink
+# pixels at scale 2 (0.2 %), none at scale 1; the term moved by one pixel
+# changes 32 % of the ink, a w drawn as a v 8 to 12 %.
+MAX_CHANGED = 0.02
 
 
 def read_xpm(path):
