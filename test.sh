@@ -8,13 +8,17 @@ cd "$(dirname "$0")"
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 jobs=$(nproc)
+# Each heading gives the seconds since the start.
+stage() {
+    echo "== ($SECONDS s) $*"
+}
 
-echo "== The core's and the window's tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+stage "The core's and the window's tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize
 
-echo "== Fuzzing the reading of numerals for 30 s"
+stage "Fuzzing the reading of numerals for 30 s"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 corpus=$(mktemp -d)
@@ -27,7 +31,8 @@ if ! build-fuzz/fuzz/quorvane_konvert_fuzzer "$corpus" fuzz/corpus -seed=1 -max_
 fi
 tail -n 1 build-fuzz/fuzz.log
 
-echo "== All tests"
+stage "All tests"
 cmake --preset test >/dev/null
 cmake --build --preset test -j "$jobs"
 ctest --preset test
+stage "Done"
