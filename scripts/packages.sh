@@ -27,8 +27,10 @@ ensure_packages() {
         --no-install-recommends "${missing[@]}"
 }
 
-# What building the program needs.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-dejavu-extra)
+# What building the program needs, and what it needs to run besides the
+# libraries it links: Qt's German texts.
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-dejavu-extra
+    qt6-translations-l10n)
 
 # What the tests, the benchmarks and the fuzzer need on top.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libgmp-dev clang libclang-rt-dev xvfb xdotool xclip x11-utils libx11-dev desktop-file-utils appstream dpkg-dev binutils file python3

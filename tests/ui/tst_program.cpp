@@ -1,9 +1,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -99,6 +101,8 @@ class TestProgram : public QObject {
     void baseNamesDescribeTheSelectors_data();
     void baseNamesDescribeTheSelectors();
     void clampMessagesDescribeTheSelectors();
+    void contextMenusAreGerman_data();
+    void contextMenusAreGerman();
 
   private:
     void type(QWidget* field, const QString& text);
@@ -659,6 +663,58 @@ void TestProgram::clampMessagesDescribeTheSelectors() {
     view.setLabel13Caption("Basis = 2...minimaler Wert");
     QCOMPARE(description(f.SpinEdit1), QStringLiteral("Basis = 36...maximaler Wert"));
     QCOMPARE(description(f.SpinEdit2), QStringLiteral("Basis = 2...minimaler Wert"));
+}
+
+void TestProgram::contextMenusAreGerman_data() {
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<QStringList>("entries");
+    const QString copy = QStringLiteral("Kopieren");
+    const QString paste = QStringLiteral("Einfügen");
+    const QString selectAll = QStringLiteral("Alles auswählen");
+    QTest::newRow("zahl") << QByteArray("zahl") << QStringList{copy, paste, selectAll};
+    // Read-only: nothing to paste.
+    QTest::newRow("erg") << QByteArray("erg") << QStringList{copy, selectAll};
+    QTest::newRow("SpinEdit1") << QByteArray("SpinEdit1") << QStringList{copy, paste, selectAll};
+}
+
+// Qt's own texts are German too, whatever language the desktop speaks.
+void TestProgram::contextMenusAreGerman() {
+    QFETCH(QByteArray, control);
+    QFETCH(QStringList, entries);
+    QWidget* field = ::control(program_->form, control);
+
+    // A selector runs its menu in a loop of its own, so the menu is read,
+    // and closed with Esc as a user would, from a timer.
+    QStringList shown;
+    QTimer look;
+    connect(&look, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible()) {
+            return;
+        }
+        look.stop();
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                // Without the access key's mark and the shortcut.
+                shown << action->text().remove(u'&').section(u'\t', 0, 0);
+            }
+        }
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    look.start(5);
+    const QPoint inside = field->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, field->mapToGlobal(inside));
+    QApplication::sendEvent(field, &rightClick);
+    QTRY_VERIFY(!shown.isEmpty());
+    QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+
+    for (const QString& entry : entries) {
+        QVERIFY2(shown.contains(entry), qPrintable(shown.join(u", ")));
+    }
+    for (const char* english :
+         {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All", "Step up", "Step down"}) {
+        QVERIFY2(!shown.contains(QLatin1String(english)), qPrintable(shown.join(u", ")));
+    }
 }
 
 QTEST_MAIN(TestProgram)
