@@ -1,3 +1,4 @@
+#include <qtestspontaneevent.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -6,6 +7,7 @@
 #include <QProxyStyle>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -103,6 +105,8 @@ class TestProgram : public QObject {
     void clampMessagesDescribeTheSelectors();
     void contextMenusAreGerman_data();
     void contextMenusAreGerman();
+    void aWheelNotchStepsWithoutTakingTheFocus_data();
+    void aWheelNotchStepsWithoutTakingTheFocus();
 
   private:
     void type(QWidget* field, const QString& text);
@@ -715,6 +719,57 @@ void TestProgram::contextMenusAreGerman() {
          {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All", "Step up", "Step down"}) {
         QVERIFY2(!shown.contains(QLatin1String(english)), qPrintable(shown.join(u", ")));
     }
+}
+
+void TestProgram::aWheelNotchStepsWithoutTakingTheFocus_data() {
+    QTest::addColumn<QString>("numeral");
+    QTest::addColumn<QByteArray>("selector");
+    QTest::addColumn<int>("notch");  // +1 away from the user, -1 towards
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("boxes");
+    // One request each time; the invalid numeral shows its box once, where
+    // the focus leaving zahl would have shown it a second time.
+    QTest::newRow("invalid numeral, target base")
+        << "G" << QByteArray("SpinEdit2") << 1 << 17 << "" << 1;
+    QTest::newRow("invalid numeral, input base")
+        << "G" << QByteArray("SpinEdit1") << -1 << 9 << "" << 1;
+    QTest::newRow("255, target base down")
+        << "255" << QByteArray("SpinEdit2") << -1 << 15 << "120" << 0;
+}
+
+void TestProgram::aWheelNotchStepsWithoutTakingTheFocus() {
+    QFETCH(QString, numeral);
+    QFETCH(QByteArray, selector);
+    QFETCH(int, notch);
+    QFETCH(int, value);
+    QFETCH(QString, result);
+    QFETCH(int, boxes);
+    TForm1& f = program_->form;
+    QTest::keyClicks(f.zahl, numeral);
+    QTRY_VERIFY(f.isActiveWindow());
+    QVERIFY(f.zahl->hasFocus());
+    const int before = program_->requests;
+    const qsizetype boxesBefore = watcher_->boxes().size();
+
+    // As the window system hands it to the window, over the selector's middle.
+    auto* spin = qobject_cast<SpinEdit*>(::control(f, selector));
+    const QPoint over = spin->geometry().center();
+    QWheelEvent wheel(over, f.mapToGlobal(over), QPoint(),
+                      QPoint(0, notch * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Straight to the application, as QTest's own clicks go: sending the
+    // event would make it look as if the program had made it itself.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(f.windowHandle(), &wheel);
+    QTRY_VERIFY(f.isActiveWindow());
+
+    QCOMPARE(spin->value(), value);
+    QCOMPARE(f.erg->text(), result);
+    QCOMPARE(program_->requests, before + 1);
+    QCOMPARE(watcher_->boxes().size(), boxesBefore + boxes);
+    QVERIFY(!watcher_->closingFailed());
+    QVERIFY(f.zahl->hasFocus());
 }
 
 QTEST_MAIN(TestProgram)
