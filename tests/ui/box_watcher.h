@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 // Watches for the message boxes the window opens while a test drives it,
 // notes what each one shows and closes it the way a user would, so that a
@@ -21,6 +25,7 @@ class BoxWatcher {
         QMessageBox::Icon icon;
         QStringList buttons;
         bool okIsDefault;
+        int shownLines;  // how many lines the text takes up in the box
     };
 
     BoxWatcher() {
@@ -61,12 +66,31 @@ class BoxWatcher {
             buttons << button->text();
         }
         boxes_.append({box->windowTitle(), box->text(), box->icon(), buttons,
-                       box->defaultButton() == box->button(QMessageBox::Ok)});
+                       box->defaultButton() == box->button(QMessageBox::Ok), shownLines(*box)});
         lastClosed_ = box;
         if (releaseMouse_) {
             QTest::mouseRelease(box, Qt::LeftButton);
         }
         close(*box);
+    }
+
+    // The lines the label that holds the box's text draws it on: a label that
+    // wraps words breaks a line too wide for its room at a blank, one that
+    // does not breaks only at the line feeds.
+    static int shownLines(const QMessageBox& box) {
+        const QList<QLabel*> labels = box.findChildren<QLabel*>();
+        const auto shown = std::find_if(labels.begin(), labels.end(), [&box](const QLabel* l) {
+            return l->text() == box.text();
+        });
+        if (shown == labels.end()) {
+            return 0;
+        }
+        const QLabel& label = **shown;
+        const QFontMetrics metrics(label.font());
+        const int wrap = label.wordWrap() ? Qt::TextWordWrap : 0;
+        const QRect drawn = metrics.boundingRect(QRect(QPoint(), label.contentsRect().size()),
+                                                 int(label.alignment()) | wrap, label.text());
+        return qRound(double(drawn.height()) / metrics.lineSpacing());
     }
 
     void close(QMessageBox& box) {

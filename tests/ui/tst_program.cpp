@@ -211,6 +211,7 @@ void TestProgram::inputErrorShowsOneBox() {
     QCOMPARE(box.text, message);
     QCOMPARE(box.buttons, QStringList{QStringLiteral("&OK")});
     QVERIFY(box.okIsDefault);
+    QCOMPARE(box.shownLines, 1);
     // Closing the box gave the focus back without another request.
     QCOMPARE(program_->requests, before + 1);
     QVERIFY(f.zahl->hasFocus());
@@ -495,6 +496,7 @@ void TestProgram::doubleClickOnTheFreeSurfaceShowsTheInformation() {
     QVERIFY(box.okIsDefault);
     const QStringList lines = box.text.split(u'\n');
     QCOMPARE(lines.size(), 4);
+    QCOMPARE(box.shownLines, 4);
     QCOMPARE(lines[0], QStringLiteral("Umrechnung von Quorvanen"));
     QCOMPARE(lines[1], QString());
     QCOMPARE(lines[2], QStringLiteral("Version ") + QLatin1String(kProgramVersion));
