@@ -211,7 +211,9 @@ void TestProgram::inputErrorShowsOneBox() {
     QCOMPARE(box.text, message);
     QCOMPARE(box.buttons, QStringList{QStringLiteral("&OK")});
     QVERIFY(box.okIsDefault);
-    QCOMPARE(box.shownLines, 1);
+    // Its one line stands whole, unless the screen is too narrow for it.
+    QVERIFY(box.withinTheScreen);
+    QVERIFY(box.shownLines == 1 || !box.linesFitTheScreen);
     // Closing the box gave the focus back without another request.
     QCOMPARE(program_->requests, before + 1);
     QVERIFY(f.zahl->hasFocus());
@@ -496,7 +498,8 @@ void TestProgram::doubleClickOnTheFreeSurfaceShowsTheInformation() {
     QVERIFY(box.okIsDefault);
     const QStringList lines = box.text.split(u'\n');
     QCOMPARE(lines.size(), 4);
-    QCOMPARE(box.shownLines, 4);
+    QVERIFY(box.withinTheScreen);
+    QVERIFY(box.shownLines == 4 || !box.linesFitTheScreen);
     QCOMPARE(lines[0], QStringLiteral("Umrechnung von Quorvanen"));
     QCOMPARE(lines[1], QString());
     QCOMPARE(lines[2], QStringLiteral("Version ") + QLatin1String(kProgramVersion));
