@@ -1,6 +1,8 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "edit_field.h"
 #include "glyph_button.h"
@@ -25,6 +27,14 @@ void Program::setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     // Lets the desktop match the window to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvane"));
+    // Every text the user sees is German, whatever the desktop's language:
+    // also the ones Qt brings along, such as the fields' context menus. The
+    // window's own texts are German already and go through no translation.
+    auto* qtTexts = new QTranslator(qApp);
+    if (qtTexts->load(QStringLiteral("qtbase_de"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qtTexts);
+    }
 }
 
 Program::Program() {

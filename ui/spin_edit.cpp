@@ -46,6 +46,10 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
     connect(this, &QSpinBox::textChanged, this, &SpinEdit::reportTextChange);
     reported_ = lineEdit()->text();
     reportedValue_ = value();
+    // The wheel steps the selector under the mouse but leaves the focus where
+    // it is: taking it would run the request of the field left behind too,
+    // so that one notch would bring two requests.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QValidator::State SpinEdit::validate(QString& input, int&) const {

@@ -11,7 +11,8 @@
 // once for every change of the shown text, with value() already updated.
 // The field goes on showing what was typed when the focus leaves it, on
 // Enter, and whenever it is shown again; a step moves the value from there
-// and shows it, and a step beyond a limit changes nothing.
+// and shows it, and a step beyond a limit changes nothing. The wheel steps
+// it without giving it the focus.
 class SpinEdit : public QSpinBox {
     Q_OBJECT
   public:

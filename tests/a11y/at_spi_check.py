@@ -1,12 +1,14 @@
 """Uses the running program through the AT-SPI accessibility bus, as a screen
 reader would: finds its window, checks which labels name which field and what
-describes the formula picture and the two selectors, enters a numeral and
-bases, reads the results back, checks that the program shows up as one
-application only, and ends it with its close button.
+describes the formula picture and the two selectors, opens the context menu
+of the input field with a right click and reads its German entries, enters a
+numeral and bases, reads the results back, checks that the program shows up
+as one application only, and ends it with its close button.
 
 Usage: at_spi_check.py PID
 """
 
+import subprocess
 import sys
 import time
 import warnings
@@ -110,6 +112,40 @@ def check_labels(fields):
                 fail(f"the label {label.get_name()!r} of {name} is no label for it")
 
 
+def check_context_menu(field):
+    """Right-clicks the middle of field as a user would, steps into the menu
+    that opens with the down key and reads its entries from there: a popup
+    menu is no child of the application, but its entries report the focus.
+    Checks that they speak German, and closes the menu with Esc."""
+    focused = []
+
+    def on_focus(event):
+        if event.detail1 and event.source.get_role() == Atspi.Role.MENU_ITEM:
+            focused.append(event.source)
+
+    listener = Atspi.EventListener.new(on_focus)
+    listener.register("object:state-changed:focused")
+    box = field.get_extents(Atspi.CoordType.SCREEN)
+    x, y = box.x + box.width // 2, box.y + box.height // 2
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "3"], check=True)
+    deadline = time.monotonic() + WAIT_SECONDS
+    context = GLib.MainContext.default()
+    while not focused:
+        if time.monotonic() > deadline:
+            fail(f"no context menu entry took the focus after a right click on {field.get_name()}")
+        subprocess.run(["xdotool", "key", "Down"], check=True)
+        for _ in range(20):
+            context.iteration(False)
+            time.sleep(0.01)
+    listener.deregister("object:state-changed:focused")
+    menu = focused[0].get_parent()
+    entries = [menu.get_child_at_index(i).get_name() for i in range(menu.get_child_count())]
+    for wanted in ("Einfügen", "Alles auswählen"):
+        if not any(entry.replace("&", "").startswith(wanted) for entry in entries):
+            fail(f"the context menu of {field.get_name()} holds {entries}, not {wanted!r}")
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+
+
 def press(button):
     for i in range(button.get_n_actions()):
         # The successor of get_action_name, atspi_action_get_name, is not
@@ -135,6 +171,7 @@ def main():
         fields = fields_of(app) if app is not None else None
 
     check_labels(fields)
+    check_context_menu(fields["Zahl eingeben"])
 
     formula = [a for a in descendants(app) if a.get_role() == Atspi.Role.IMAGE]
     if [a.get_name() for a in formula] != ["Stellenwertformel"]:

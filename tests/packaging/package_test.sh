@@ -62,6 +62,8 @@ for clause in "${clauses[@]}"; do
     done
     [ -n "$satisfied" ] || fail "dependency not installable as stated: $clause (of: $depends)"
 done
+grep -qE '(^|, )qt6-translations-l10n( |,|$)' <<<"$depends" ||
+    fail "no dependency on Qt's German texts: $depends"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 // Watches for the message boxes the window opens while a test drives it,
 // notes what each one shows and closes it the way a user would, so that a
@@ -21,6 +26,13 @@ class BoxWatcher {
         QMessageBox::Icon icon;
         QStringList buttons;
         bool okIsDefault;
+        // How many lines the text takes up in the box.
+        int shownLines = 0;
+        // Whether the box, grown to hold each line of the text whole, would
+        // fit the screen's width; and whether the box shown does, the frame
+        // a window manager puts around it aside.
+        bool linesFitTheScreen = false;
+        bool withinTheScreen = false;
     };
 
     BoxWatcher() {
@@ -60,13 +72,43 @@ class BoxWatcher {
         for (QAbstractButton* button : box->buttons()) {
             buttons << button->text();
         }
-        boxes_.append({box->windowTitle(), box->text(), box->icon(), buttons,
-                       box->defaultButton() == box->button(QMessageBox::Ok)});
+        Box seen{box->windowTitle(), box->text(), box->icon(), buttons,
+                 box->defaultButton() == box->button(QMessageBox::Ok)};
+        measureText(*box, seen);
+        boxes_.append(seen);
         lastClosed_ = box;
         if (releaseMouse_) {
             QTest::mouseRelease(box, Qt::LeftButton);
         }
         close(*box);
+    }
+
+    // Measures the text as the label that holds it draws it: a label that
+    // wraps words breaks a line too wide for its room at a blank, one that
+    // does not breaks only at the line feeds.
+    static void measureText(const QMessageBox& box, Box& seen) {
+        const QList<QLabel*> labels = box.findChildren<QLabel*>();
+        const auto shown = std::find_if(labels.begin(), labels.end(), [&box](const QLabel* l) {
+            return l->text() == box.text();
+        });
+        if (shown == labels.end()) {
+            return;
+        }
+        const QLabel& label = **shown;
+        const QFontMetrics metrics(label.font());
+        const int wrap = label.wordWrap() ? Qt::TextWordWrap : 0;
+        const QRect room = label.contentsRect();
+        const QRect drawn = metrics.boundingRect(
+            QRect(QPoint(), room.size()), static_cast<int>(label.alignment()) | wrap, label.text());
+        seen.shownLines = qRound(double(drawn.height()) / metrics.lineSpacing());
+
+        int widest = 0;
+        for (const QString& line : label.text().split(u'\n')) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        const int screenWidth = box.screen()->availableGeometry().width();
+        seen.linesFitTheScreen = box.width() - room.width() + widest <= screenWidth;
+        seen.withinTheScreen = box.width() <= screenWidth;
     }
 
     void close(QMessageBox& box) {

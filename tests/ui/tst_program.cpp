@@ -1,9 +1,13 @@
+#include <qtestspontaneevent.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -99,6 +103,10 @@ class TestProgram : public QObject {
     void baseNamesDescribeTheSelectors_data();
     void baseNamesDescribeTheSelectors();
     void clampMessagesDescribeTheSelectors();
+    void contextMenusAreGerman_data();
+    void contextMenusAreGerman();
+    void aWheelNotchStepsWithoutTakingTheFocus_data();
+    void aWheelNotchStepsWithoutTakingTheFocus();
 
   private:
     void type(QWidget* field, const QString& text);
@@ -203,6 +211,9 @@ void TestProgram::inputErrorShowsOneBox() {
     QCOMPARE(box.text, message);
     QCOMPARE(box.buttons, QStringList{QStringLiteral("&OK")});
     QVERIFY(box.okIsDefault);
+    // Its one line stands whole, unless the screen is too narrow for it.
+    QVERIFY(box.withinTheScreen);
+    QVERIFY(box.shownLines == 1 || !box.linesFitTheScreen);
     // Closing the box gave the focus back without another request.
     QCOMPARE(program_->requests, before + 1);
     QVERIFY(f.zahl->hasFocus());
@@ -487,6 +498,8 @@ void TestProgram::doubleClickOnTheFreeSurfaceShowsTheInformation() {
     QVERIFY(box.okIsDefault);
     const QStringList lines = box.text.split(u'\n');
     QCOMPARE(lines.size(), 4);
+    QVERIFY(box.withinTheScreen);
+    QVERIFY(box.shownLines == 4 || !box.linesFitTheScreen);
     QCOMPARE(lines[0], QStringLiteral("Umrechnung von Quorvanen"));
     QCOMPARE(lines[1], QString());
     QCOMPARE(lines[2], QStringLiteral("Version ") + QLatin1String(kProgramVersion));
@@ -659,6 +672,109 @@ void TestProgram::clampMessagesDescribeTheSelectors() {
     view.setLabel13Caption("Basis = 2...minimaler Wert");
     QCOMPARE(description(f.SpinEdit1), QStringLiteral("Basis = 36...maximaler Wert"));
     QCOMPARE(description(f.SpinEdit2), QStringLiteral("Basis = 2...minimaler Wert"));
+}
+
+void TestProgram::contextMenusAreGerman_data() {
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<QStringList>("entries");
+    const QString copy = QStringLiteral("Kopieren");
+    const QString paste = QStringLiteral("Einfügen");
+    const QString selectAll = QStringLiteral("Alles auswählen");
+    QTest::newRow("zahl") << QByteArray("zahl") << QStringList{copy, paste, selectAll};
+    // Read-only: nothing to paste.
+    QTest::newRow("erg") << QByteArray("erg") << QStringList{copy, selectAll};
+    QTest::newRow("SpinEdit1") << QByteArray("SpinEdit1") << QStringList{copy, paste, selectAll};
+}
+
+// Qt's own texts are German too, whatever language the desktop speaks.
+void TestProgram::contextMenusAreGerman() {
+    QFETCH(QByteArray, control);
+    QFETCH(QStringList, entries);
+    QWidget* field = ::control(program_->form, control);
+
+    // A selector runs its menu in a loop of its own, so the menu is read,
+    // and closed with Esc as a user would, from a timer.
+    QStringList shown;
+    QTimer look;
+    connect(&look, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible()) {
+            return;
+        }
+        look.stop();
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                // Without the access key's mark and the shortcut.
+                shown << action->text().remove(u'&').section(u'\t', 0, 0);
+            }
+        }
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    look.start(5);
+    const QPoint inside = field->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, field->mapToGlobal(inside));
+    QApplication::sendEvent(field, &rightClick);
+    QTRY_VERIFY(!shown.isEmpty());
+    QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+
+    for (const QString& entry : entries) {
+        QVERIFY2(shown.contains(entry), qPrintable(shown.join(u", ")));
+    }
+    for (const char* english :
+         {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All", "Step up", "Step down"}) {
+        QVERIFY2(!shown.contains(QLatin1String(english)), qPrintable(shown.join(u", ")));
+    }
+}
+
+void TestProgram::aWheelNotchStepsWithoutTakingTheFocus_data() {
+    QTest::addColumn<QString>("numeral");
+    QTest::addColumn<QByteArray>("selector");
+    QTest::addColumn<int>("notch");  // +1 away from the user, -1 towards
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("boxes");
+    // One request each time; the invalid numeral shows its box once, where
+    // the focus leaving zahl would have shown it a second time.
+    QTest::newRow("invalid numeral, target base")
+        << "G" << QByteArray("SpinEdit2") << 1 << 17 << "" << 1;
+    QTest::newRow("invalid numeral, input base")
+        << "G" << QByteArray("SpinEdit1") << -1 << 9 << "" << 1;
+    QTest::newRow("255, target base down")
+        << "255" << QByteArray("SpinEdit2") << -1 << 15 << "120" << 0;
+}
+
+void TestProgram::aWheelNotchStepsWithoutTakingTheFocus() {
+    QFETCH(QString, numeral);
+    QFETCH(QByteArray, selector);
+    QFETCH(int, notch);
+    QFETCH(int, value);
+    QFETCH(QString, result);
+    QFETCH(int, boxes);
+    TForm1& f = program_->form;
+    QTest::keyClicks(f.zahl, numeral);
+    QTRY_VERIFY(f.isActiveWindow());
+    QVERIFY(f.zahl->hasFocus());
+    const int before = program_->requests;
+    const qsizetype boxesBefore = watcher_->boxes().size();
+
+    // As the window system hands it to the window, over the selector's middle.
+    auto* spin = qobject_cast<SpinEdit*>(::control(f, selector));
+    const QPoint over = spin->geometry().center();
+    QWheelEvent wheel(over, f.mapToGlobal(over), QPoint(),
+                      QPoint(0, notch * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Straight to the application, as QTest's own clicks go: sending the
+    // event would make it look as if the program had made it itself.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(f.windowHandle(), &wheel);
+    QTRY_VERIFY(f.isActiveWindow());
+
+    QCOMPARE(spin->value(), value);
+    QCOMPARE(f.erg->text(), result);
+    QCOMPARE(program_->requests, before + 1);
+    QCOMPARE(watcher_->boxes().size(), boxesBefore + boxes);
+    QVERIFY(!watcher_->closingFailed());
+    QVERIFY(f.zahl->hasFocus());
 }
 
 QTEST_MAIN(TestProgram)
