@@ -23,17 +23,27 @@ QPixmap formula(int scale = 1);
 // on which black would not show.
 QPixmap formula(int scale, const QColor& ink);
 
-// The glyphs of the convert button: enabled and disabled image side by side.
+// The colours of the scheme's buttons that a glyph is drawn on.
+struct ButtonColours {
+    QColor face;
+    QColor text;
+    QColor disabledText;
+};
+
+// The glyphs of the convert button: enabled and disabled image side by side,
+// black outlines around white, mid grey ones for the disabled button.
 QPixmap umrechGlyph(int scale = 1);
 
-// The glyphs of the close button, likewise: a dark grey cross (kCloseInk)
-// with soft edges, light grey for the disabled button.
+// The glyphs of the close button, likewise: a dark grey cross with soft
+// edges, light grey for the disabled button.
 QPixmap closeGlyph(int scale = 1);
-inline const QColor kCloseInk{0x40, 0x40, 0x40};
 
-// The same cross in `ink`, and `disabledInk` for the disabled image, its soft
-// edges halfway to `face`, for button faces on which dark grey would not show.
-QPixmap closeGlyph(int scale, const QColor& ink, const QColor& disabledInk, const QColor& face);
+// The same glyphs for buttons of `colours`: as drawn where their dark ink
+// stands out from the face as a picture's ink must, otherwise with the dark
+// ink in the button text colour and the disabled ink in the disabled one,
+// soft edges halfway to the face.
+QPixmap umrechGlyph(int scale, const ButtonColours& colours);
+QPixmap closeGlyph(int scale, const ButtonColours& colours);
 
 // The program icon "MAINICON", 16 x 16, and the same drawn at 32 x 32.
 QIcon programIcon();

@@ -266,7 +266,7 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
 // where black reads on the window's colour, as under a light scheme, and
 // takes the scheme's text colour where it would not. The formula, black on
 // light grey, becomes ink of the scheme's text colour on the window's own
-// colour by the same rule, and the dark grey close glyph takes the scheme's
+// colour by the same rule, and the dark ink of the glyphs takes the scheme's
 // button text colour where it would not show on the button face. Pictures
 // come drawn for the display's scale. Under a light scheme at scale 1 all of
 // it is exactly as designed.
@@ -285,7 +285,6 @@ void TForm1::followSchemeAndScale() {
     if (wanted == shownFor_) {
         return;
     }
-    const Setting shown = shownFor_;
     shownFor_ = wanted;
 
     const QColor window(wanted.window);
@@ -314,12 +313,9 @@ void TForm1::followSchemeAndScale() {
 
     const int scale = wanted.scale;
     Image1->setPixmap(blackReads ? Pictures::formula(scale) : Pictures::formula(scale, windowText));
-    if (scale != shown.scale) {
-        umrech->setGlyph(Pictures::umrechGlyph(scale));
-    }
-    const QColor face(wanted.face);
-    abbrech->setGlyph(Contrast::ratio(Pictures::kCloseInk, face) >= Contrast::kGraphics
-                          ? Pictures::closeGlyph(scale)
-                          : Pictures::closeGlyph(scale, QColor(wanted.buttonText),
-                                                 QColor(wanted.disabledButtonText), face));
+    const Pictures::ButtonColours buttonColours{.face = QColor(wanted.face),
+                                                .text = QColor(wanted.buttonText),
+                                                .disabledText = QColor(wanted.disabledButtonText)};
+    umrech->setGlyph(Pictures::umrechGlyph(scale, buttonColours));
+    abbrech->setGlyph(Pictures::closeGlyph(scale, buttonColours));
 }

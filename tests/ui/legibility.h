@@ -162,13 +162,12 @@ inline QList<Reading> readWindow(TForm1& form, const QImage& shot, qreal scale =
             const QRect glyph = glyphArea(shot, face);
             readings << readArea(name, shot,
                                  face.adjusted(glyph.right() + 1 - face.left(), 0, 0, 0), 4.5);
-            // The close glyph is a cross of one ink; the convert glyph a
-            // picture of many colours, black outlines around white, which
-            // shows on any face by the colour that stands out most.
+            // Each glyph's shape is drawn in its principal ink: the close
+            // glyph is a cross of one ink, the convert glyph's outlines are
+            // most of its pixels; its white and coloured bits alone would not
+            // show what it is.
             const QColor around = dominantColour(shot, face);
-            const QColor ink = w == form.abbrech ? principalInk(shot, glyph, around)
-                                                 : mostContrasting(shot, glyph, around);
-            readings << Reading{name + " glyph", ink, around, 3.0};
+            readings << Reading{name + " glyph", principalInk(shot, glyph, around), around, 3.0};
         }
     }
     // The formula: its ink against the window around it, and against its own

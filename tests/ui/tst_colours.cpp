@@ -246,8 +246,12 @@ void TestColours::picturesShowOnlyTheirColours() {
                       (buttonText.blue() + face.blue()) / 2);
     const QSet<QRgb> close = dark ? QSet<QRgb>{buttonText.rgb(), edge.rgb()}
                                   : QSet<QRgb>{qRgb(0x40, 0x40, 0x40), qRgb(0x9a, 0x9a, 0x9a)};
-    const QSet<QRgb> convert{qRgb(0, 0, 0),      qRgb(255, 255, 255), qRgb(255, 0, 255),
-                             qRgb(0, 255, 0),    qRgb(0, 255, 255),   qRgb(255, 0, 0),
+    const QSet<QRgb> convert{dark ? buttonText.rgb() : qRgb(0, 0, 0),
+                             qRgb(255, 255, 255),
+                             qRgb(255, 0, 255),
+                             qRgb(0, 255, 0),
+                             qRgb(0, 255, 255),
+                             qRgb(255, 0, 0),
                              qRgb(191, 191, 191)};
     for (const auto& [button, colours] : {std::pair{form.umrech, convert}, {form.abbrech, close}}) {
         const QRect faceArea = onShot(button, button->rect().adjusted(4, 4, -4, -4));

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "contrast.h"
 #include "pictures.h"
 #include "pictures/umrech_glyph.xpm"
 #include "pictures/umrech_glyph_2x.xpm"
@@ -121,8 +122,8 @@ class TestPictures : public QObject {
 
     void closeGlyphColours_data() { scaleRows(); }
     void closeGlyphColours();
-    void closeGlyphInAnInkOfItsOwn_data() { scaleRows(); }
-    void closeGlyphInAnInkOfItsOwn();
+    void glyphsOnAFace_data();
+    void glyphsOnAFace();
 
     void iconTransparency_data();
     void iconTransparency();
@@ -430,27 +431,82 @@ void TestPictures::closeGlyphColours() {
         }
 }
 
-// For faces on which dark grey would not show: the cross in the ink given,
-// its soft edges halfway between the ink and the face, in the same pixels.
-void TestPictures::closeGlyphInAnInkOfItsOwn() {
+void TestPictures::glyphsOnAFace_data() {
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("disabledText");
+    QTest::addColumn<bool>("asDrawn");
+
+    // Button colours of schemes as users have them: the light ones keep the
+    // glyphs as drawn, the dark ones give the dark ink the text colour.
+    struct Scheme {
+        const char* name;
+        QColor face, text, disabledText;
+        bool lightFace;
+    };
+    const Scheme schemes[] = {
+        {"Fusion light", QColor(0xef, 0xef, 0xef), Qt::black, QColor(0xbe, 0xbe, 0xbe), true},
+        {"Adwaita light", QColor(0xfa, 0xfa, 0xfa), QColor(0x2e, 0x34, 0x36),
+         QColor(0x92, 0x95, 0x95), true},
+        {"Adwaita dark", QColor(0x35, 0x35, 0x35), QColor(0xee, 0xee, 0xec),
+         QColor(0x91, 0x91, 0x90), false},
+        {"high contrast inverse", QColor(0x2f, 0x2f, 0x2f), Qt::white, QColor(0x9c, 0x9c, 0x9c),
+         false},
+        {"a darker grey", QColor(0x55, 0x55, 0x55), QColor(0xf0, 0xf0, 0xf0),
+         QColor(0x9f, 0x9f, 0x9f), false},
+        {"black and white inverse", Qt::black, Qt::white, QColor(0x80, 0x80, 0x80), false},
+    };
+    for (const bool close : {false, true})
+        for (const int scale : {1, 2})
+            for (const Scheme& s : schemes)
+                QTest::addRow("%s glyph, %s, scale %d", close ? "close" : "convert", s.name, scale)
+                    << close << scale << s.face << s.text << s.disabledText << s.lightFace;
+}
+
+// On a face where the dark ink stands out, the glyph is the one drawn; where
+// it would not, the same pixels carry the button text colours, soft edges
+// halfway to the face, and the dark ink reaches 3:1 against the face.
+void TestPictures::glyphsOnAFace() {
+    QFETCH(bool, close);
     QFETCH(int, scale);
-    const QColor ink(240, 240, 240);
-    const QColor disabledInk(127, 127, 127);
-    const QColor face(68, 68, 68);
-    const QImage designed = load(Pictures::closeGlyph(scale));
-    const QImage inked = load(Pictures::closeGlyph(scale, ink, disabledInk, face));
-    QCOMPARE(inked.size(), designed.size());
-    const QHash<QRgb, QRgb> becomes{{kOlive, kOlive},
-                                    {kCross, ink.rgb()},
-                                    {kCrossEdge, qRgb(154, 154, 154)},
-                                    {kDisabledCross, disabledInk.rgb()},
-                                    {kDisabledCrossEdge, qRgb(97, 97, 97)}};
+    QFETCH(QColor, face);
+    QFETCH(QColor, text);
+    QFETCH(QColor, disabledText);
+    QFETCH(bool, asDrawn);
+
+    const Pictures::ButtonColours colours{face, text, disabledText};
+    const QImage designed =
+        load(close ? Pictures::closeGlyph(scale) : Pictures::umrechGlyph(scale));
+    const QImage shown =
+        load(close ? Pictures::closeGlyph(scale, colours) : Pictures::umrechGlyph(scale, colours));
+    QCOMPARE(shown.size(), designed.size());
+    const QRgb darkInk = close ? kCross : kInk;
+    const QRgb ink = asDrawn ? darkInk : text.rgb();
+    QVERIFY2(Contrast::ratio(QColor(ink), face) >= 3.0, qPrintable(describe(ink)));
+
+    const auto halfway = [&](const QColor& c) {
+        return qRgb((c.red() + face.red()) / 2, (c.green() + face.green()) / 2,
+                    (c.blue() + face.blue()) / 2);
+    };
+    QHash<QRgb, QRgb> becomes;
+    if (!asDrawn) {
+        becomes = close ? QHash<QRgb, QRgb>{{kCross, text.rgb()},
+                                            {kCrossEdge, halfway(text)},
+                                            {kDisabledCross, disabledText.rgb()},
+                                            {kDisabledCrossEdge, halfway(disabledText)}}
+                        : QHash<QRgb, QRgb>{{kInk, text.rgb()}, {kMidGrey, disabledText.rgb()}};
+    }
     for (int y = 0; y < designed.height(); ++y)
-        for (int x = 0; x < designed.width(); ++x)
-            QVERIFY2(
-                inked.pixel(x, y) == becomes.value(designed.pixel(x, y)),
-                qPrintable(
-                    QStringLiteral("at %1,%2: %3").arg(x).arg(y).arg(describe(inked.pixel(x, y)))));
+        for (int x = 0; x < designed.width(); ++x) {
+            const QRgb drawn = designed.pixel(x, y);
+            QVERIFY2(shown.pixel(x, y) == becomes.value(drawn, drawn),
+                     qPrintable(QStringLiteral("at %1,%2: %3 for %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(describe(shown.pixel(x, y)), describe(drawn))));
+        }
 }
 
 void TestPictures::iconTransparency_data() {
