@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "stale_press.h"
 
@@ -36,6 +38,17 @@ bool GlyphButton::event(QEvent* event) {
         return true;
     }
     return QPushButton::event(event);
+}
+
+// A painter takes the application's direction, not the button's, and a
+// style aligns the caption by the painter's: in a right-to-left application
+// the caption would move away from its glyph to the right edge.
+void GlyphButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    painter.setLayoutDirection(layoutDirection());
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 void GlyphButton::keyPressEvent(QKeyEvent* event) {

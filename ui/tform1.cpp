@@ -42,6 +42,11 @@ struct TForm1::Look {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Quorvane"));
+    // The layout reads from left to right: a label stands left of its field,
+    // a glyph left of its caption. Under a right-to-left application (a
+    // right-to-left locale, -reverse) Qt would mirror what the controls draw
+    // inside their fixed bounds; the controls inherit this direction instead.
+    setLayoutDirection(Qt::LeftToRight);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -53,6 +54,7 @@ class TestTForm1 : public QObject {
     void pictureUnscaledFromTheTopLeft();
     void glyphDrawsNoOlive_data();
     void glyphDrawsNoOlive();
+    void staysLeftToRight();
 };
 
 void TestTForm1::bounds_data() {
@@ -435,6 +437,41 @@ void TestTForm1::glyphDrawsNoOlive() {
         }
     }
     QVERIFY(enabledImage);
+}
+
+// A right-to-left application, from the start or from a change while the
+// window is open, draws the window exactly as a left-to-right one does.
+void TestTForm1::staysLeftToRight() {
+    QApplication::setCursorFlashTime(0);  // a steady text cursor in every grab
+    const auto drawn = [](TForm1& form) {
+        form.zahl->deselect();
+        return form.grab().toImage();
+    };
+    // Where two drawings first differ, or an empty text if they do not.
+    const auto difference = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return QStringLiteral("sizes differ");
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    return QStringLiteral("at %1,%2: %3 instead of %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(a.pixelColor(x, y).name(), b.pixelColor(x, y).name());
+        return QString();
+    };
+    TForm1 leftToRight;
+    QVERIFY(showActive(leftToRight));
+    const QImage expected = drawn(leftToRight);
+
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(difference(drawn(leftToRight), expected), QString());
+    leftToRight.close();
+
+    TForm1 rightToLeft;
+    QVERIFY(showActive(rightToLeft));
+    QCOMPARE(difference(drawn(rightToLeft), expected), QString());
 }
 
 QTEST_MAIN(TestTForm1)
