@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionSpinBox>
 
 #include <limits>
 #include <type_traits>
@@ -23,6 +26,27 @@ const QColor kCream(255, 251, 240);
 const QColor kMoneyGreen(192, 220, 192);
 
 constexpr int kWindowFontHeight = 11;
+
+// Whether the style of `selector` fits, in its bounds, a field that shows
+// the largest base whole and two arrows that leave each other room.
+bool fitsItsBounds(const QSpinBox& selector) {
+    QStyleOptionSpinBox option;
+    option.initFrom(&selector);
+    option.subControls = QStyle::SC_All;
+    option.frame = selector.hasFrame();
+    option.buttonSymbols = selector.buttonSymbols();
+    const auto part = [&](QStyle::SubControl which) {
+        return selector.style()->subControlRect(QStyle::CC_SpinBox, &option, which, &selector);
+    };
+    const QRect field = part(QStyle::SC_SpinBoxEditField);
+    const QRect up = part(QStyle::SC_SpinBoxUp);
+    const QRect down = part(QStyle::SC_SpinBoxDown);
+    const QFontMetrics metrics(selector.font());
+    constexpr int kTextMargins = 2 * 2 + 1;  // a line edit's margins and its cursor
+    return field.width() >= metrics.horizontalAdvance(QStringLiteral("36")) + kTextMargins &&
+           field.height() >= metrics.height() && !up.intersects(down) && !field.intersects(up) &&
+           !field.intersects(down);
+}
 
 }  // namespace
 
@@ -185,6 +209,22 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         selector->setRange(2, 36);
         selector->setValue(2);
     }
+    // A style that needs more room for a selector than the design gives it
+    // (the Adwaita styles set the arrows side by side in a box 42 pixels
+    // high) would squeeze its arrows into one another or leave too little
+    // room for "36". Such selectors take the Fusion look, which fits the
+    // design's box, in the scheme's colours.
+    QStyle* fitting = nullptr;
+    for (SpinEdit* selector : {SpinEdit1, SpinEdit2}) {
+        if (!fitsItsBounds(*selector)) {
+            if (fitting == nullptr) {
+                fitting = QStyleFactory::create(QStringLiteral("Fusion"));
+                fitting->setParent(this);
+            }
+            selector->setStyle(fitting);
+            selector->findChild<QLineEdit*>()->setStyle(fitting);
+        }
+    }
 
     QWidget* const tabOrder[] = {zahl, umrech, abbrech, erg, Bin, SpinEdit1, SpinEdit2};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
@@ -210,18 +250,15 @@ Control* TForm1::place(Control* control, const Look& look) {
     control->setToolTip(QString::fromUtf8(look.tip));
     control->setAccessibleName(QString::fromUtf8(look.name));
 
+    // The designed bounds, whatever size the style would like a control to
+    // have: a taller field or selector would cover the control below it.
     control->setGeometry(look.bounds);
     if constexpr (std::is_base_of_v<Label, Control>) {
         if (look.anchor == Anchor::right) {
             control->keepRightEdge();
         }
         control->setCaption(QString::fromUtf8(look.text));
-    } else if constexpr (std::is_base_of_v<QAbstractSpinBox, Control>) {
-        control->resize(look.bounds.width(), control->sizeHint().height());
-    } else if constexpr (std::is_base_of_v<QLineEdit, Control>) {
-        control->setText(QString::fromUtf8(look.text));
-        control->resize(look.bounds.width(), control->sizeHint().height());
-    } else {
+    } else if constexpr (!std::is_base_of_v<QAbstractSpinBox, Control>) {
         control->setText(QString::fromUtf8(look.text));
     }
     if (look.anchor != Anchor::left) {

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "application_style.h"
 #include "contrast.h"
 #include "legibility.h"
 #include "program.h"
@@ -107,7 +108,9 @@ class TestColours : public QObject {
     void initTestCase();
     void contrastRatios();
     void lightWindowAsBefore();
+    void legibleUnderTheSchemeInEffect_data();
     void legibleUnderTheSchemeInEffect();
+    void legibleUnderADarkPalette_data();
     void legibleUnderADarkPalette();
     void followsAPaletteChangeAtRunTime();
     void picturesShowOnlyTheirColours_data();
@@ -165,13 +168,37 @@ void TestColours::lightWindowAsBefore() {
     }
 }
 
+// The scheme in effect, and the schemes the Adwaita styles bring.
+void TestColours::legibleUnderTheSchemeInEffect_data() {
+    QTest::addColumn<QByteArray>("style");
+    QTest::newRow("as set") << QByteArray();
+    for (const QByteArray& style : shippedStyles())
+        if (style.startsWith("Adwaita")) QTest::newRow(style.constData()) << style;
+}
+
 void TestColours::legibleUnderTheSchemeInEffect() {
+    QFETCH(QByteArray, style);
+    if (!style.isEmpty() && !styleInstalled(style))
+        QSKIP("the style is not installed here (Debian: adwaita-qt6)");
+    const ApplicationStyle applied(style);
     Program program;
     QVERIFY(showActive(program.window()));
     expectLegible(program.window(), grabWithResults(program));
 }
 
+// A dark palette with each style that draws with the palette it is given;
+// the light Adwaita style paints its buttons in its own light colours.
+void TestColours::legibleUnderADarkPalette_data() {
+    QTest::addColumn<QByteArray>("style");
+    for (const QByteArray& style :
+         {QByteArray("Fusion"), QByteArray("Windows"), QByteArray("Adwaita-Dark")})
+        QTest::newRow(style.constData()) << style;
+}
+
 void TestColours::legibleUnderADarkPalette() {
+    QFETCH(QByteArray, style);
+    if (!styleInstalled(style)) QSKIP("the style is not installed here (Debian: adwaita-qt6)");
+    const ApplicationStyle applied(style);
     const ApplicationPalette dark(darkPalette());
     Program program;
     QVERIFY(showActive(program.window()));
@@ -254,7 +281,7 @@ void TestColours::picturesShowOnlyTheirColours() {
                              qRgb(255, 0, 0),
                              qRgb(191, 191, 191)};
     for (const auto& [button, colours] : {std::pair{form.umrech, convert}, {form.abbrech, close}}) {
-        const QRect faceArea = onShot(button, button->rect().adjusted(4, 4, -4, -4));
+        const QRect faceArea = onShot(button, buttonFace(button));
         const QRect glyph = glyphArea(shot, faceArea);
         QCOMPARE(glyph.width(), qRound((button == form.umrech ? 14 : 12) * scale));
         QSet<QRgb> shown;
