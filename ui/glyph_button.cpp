@@ -9,25 +9,22 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "scaled_icon_engine.h"
 #include "stale_press.h"
 
 GlyphButton::GlyphButton(QWidget* parent) : QPushButton(parent) {}
 
-void GlyphButton::setGlyph(const QPixmap& images) {
-    const QColor transparent = images.toImage().pixelColor(0, images.height() - 1);
-    QPixmap masked = images;
-    masked.setMask(images.createMaskFromColor(transparent, Qt::MaskInColor));
-
-    const int width = images.width() / 2;
-    const QPixmap enabled = masked.copy(0, 0, width, images.height());
-    const QPixmap disabled = masked.copy(width, 0, width, images.height());
-    QIcon icon;
-    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) {
-        icon.addPixmap(enabled, mode);
-    }
-    icon.addPixmap(disabled, QIcon::Disabled);
-    setIcon(icon);
-    setIconSize(enabled.deviceIndependentSize().toSize());
+void GlyphButton::setGlyph(const QSize& size, const std::function<QPixmap(int scale)>& images) {
+    const auto glyph = [images](int scale, QIcon::Mode mode) {
+        const QPixmap both = images(scale);
+        const QColor transparent = both.toImage().pixelColor(0, both.height() - 1);
+        QPixmap masked = both;
+        masked.setMask(both.createMaskFromColor(transparent, Qt::MaskInColor));
+        const int width = both.width() / 2;
+        return masked.copy(mode == QIcon::Disabled ? width : 0, 0, width, both.height());
+    };
+    setIcon(QIcon(new ScaledIconEngine(size, glyph)));
+    setIconSize(size);
 }
 
 bool GlyphButton::event(QEvent* event) {

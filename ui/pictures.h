@@ -3,16 +3,20 @@
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
+#include <QSize>
 
-// The pictures compiled into the program. Each comes drawn for displays of
-// one and of two device pixels per pixel (`scale` 1 or 2); a picture for
-// scale 2 has twice the pixels each way and a device pixel ratio of 2, so it
-// takes the same room as the one for scale 1.
+// The pictures compiled into the program. Each comes for displays of one to
+// four device pixels per pixel (`scale` 1 to kLargestScale); a picture for
+// scale n has n times the pixels each way and a device pixel ratio of n, so
+// it takes the same room as the one for scale 1. Those not drawn for a scale
+// are the exact enlargement of one drawn for a scale that divides it.
 namespace Pictures {
 
-// The scale drawn for a display of `devicePixelRatio`: the nearer one, and
-// at 1.5 the one for 2, which keeps more of its detail when scaled down than
-// the one for 1 when scaled up.
+inline constexpr int kLargestScale = 4;
+
+// The scale for a display of `devicePixelRatio`: the nearest one, and
+// halfway between two the larger, which keeps more of its detail when
+// scaled down than the smaller when scaled up.
 int scaleFor(qreal devicePixelRatio);
 
 // The place-value formula with its summation sign, 94 x 80: black ink on
@@ -22,6 +26,11 @@ QPixmap formula(int scale = 1);
 // The same with the ink in `ink` on a transparent background, for windows
 // on which black would not show.
 QPixmap formula(int scale, const QColor& ink);
+
+// Either, for every scale, painted in the one for the scale painted at.
+inline constexpr QSize kFormulaSize{94, 80};
+QIcon formulaAtEveryScale();
+QIcon formulaAtEveryScale(const QColor& ink);
 
 // The colours of the scheme's buttons that a glyph is drawn on.
 struct ButtonColours {

@@ -16,6 +16,7 @@
 #include "edit_field.h"
 #include "glyph_button.h"
 #include "label.h"
+#include "picture.h"
 #include "pictures.h"
 #include "spin_edit.h"
 
@@ -137,10 +138,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     erg->setReadOnly(true);
     erg->makeUpperCase();
 
-    Image1 = place(new Label(this, Label::Size::fixed),
-                   {.bounds = {176, 16, 97, 73},
-                    .tip = "Darstellung einer Zahl in beliebigen Quorvanen",
-                    .name = "Stellenwertformel"});
+    Image1 = place(new Picture(this), {.bounds = {176, 16, 97, 73},
+                                       .tip = "Darstellung einer Zahl in beliebigen Quorvanen",
+                                       .name = "Stellenwertformel"});
     Image1->setAccessibleDescription(
         QStringLiteral("Der Wert einer Zahl ist die Summe über ihre Stellen i von 0 bis n minus 1: "
                        "die Wertigkeit w der Stelle i mal die Basis B hoch i."));
@@ -231,7 +231,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
     zahl->setFocus();
-    followSchemeAndScale();
+    followScheme();
 }
 
 template <typename Control>
@@ -271,9 +271,8 @@ bool TForm1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     switch (event->type()) {
         case QEvent::ApplicationPaletteChange:
-        case QEvent::ScreenChangeInternal:
         case QEvent::Show:
-            followSchemeAndScale();
+            followScheme();
             break;
         default:
             break;
@@ -309,10 +308,9 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
 // takes the scheme's text colour where it would not. The formula, black on
 // light grey, becomes ink of the scheme's text colour on the window's own
 // colour by the same rule, and the dark ink of the glyphs takes the scheme's
-// button text colour where it would not show on the button face. Pictures
-// come drawn for the display's scale. Under a light scheme at scale 1 all of
-// it is exactly as designed.
-void TForm1::followSchemeAndScale() {
+// button text colour where it would not show on the button face. Under a
+// light scheme at scale 1 all of it is exactly as designed.
+void TForm1::followScheme() {
     const QPalette scheme = QApplication::palette(this);
     const QPalette buttons = QApplication::palette(abbrech);
     const Setting wanted{
@@ -322,7 +320,6 @@ void TForm1::followSchemeAndScale() {
         .face = buttons.color(QPalette::Active, QPalette::Button).rgb(),
         .buttonText = buttons.color(QPalette::Active, QPalette::ButtonText).rgb(),
         .disabledButtonText = buttons.color(QPalette::Disabled, QPalette::ButtonText).rgb(),
-        .scale = Pictures::scaleFor(devicePixelRatioF()),
     };
     if (wanted == shownFor_) {
         return;
@@ -353,11 +350,17 @@ void TForm1::followSchemeAndScale() {
         inked.control->setPalette(own);
     }
 
-    const int scale = wanted.scale;
-    Image1->setPixmap(blackReads ? Pictures::formula(scale) : Pictures::formula(scale, windowText));
+    Image1->setPicture(
+        blackReads ? Pictures::formulaAtEveryScale() : Pictures::formulaAtEveryScale(windowText),
+        Pictures::kFormulaSize);
     const Pictures::ButtonColours buttonColours{.face = QColor(wanted.face),
                                                 .text = QColor(wanted.buttonText),
                                                 .disabledText = QColor(wanted.disabledButtonText)};
-    umrech->setGlyph(Pictures::umrechGlyph(scale, buttonColours));
-    abbrech->setGlyph(Pictures::closeGlyph(scale, buttonColours));
+    constexpr QSize kGlyphSize{16, 16};
+    umrech->setGlyph(kGlyphSize, [buttonColours](int scale) {
+        return Pictures::umrechGlyph(scale, buttonColours);
+    });
+    abbrech->setGlyph(kGlyphSize, [buttonColours](int scale) {
+        return Pictures::closeGlyph(scale, buttonColours);
+    });
 }

@@ -126,6 +126,23 @@ inline QColor principalInk(const QImage& shot, const QRect& glyph, const QRect& 
     return QColor(best);
 }
 
+// The colour of a face shaded from top to bottom: the one most of its rows
+// have most of, as a large glyph and caption may hold more pixels of their
+// ink than the face of any one shade.
+inline QColor faceColour(const QImage& shot, const QRect& face) {
+    QHash<QRgb, int> rows;
+    for (int y = face.top(); y <= face.bottom(); ++y)
+        ++rows[dominantColour(shot, QRect(face.left(), y, face.width(), 1)).rgb()];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return QColor(best);
+}
+
 // The part of `button` inside its frame, as its style draws it, in the
 // button's coordinates, less a margin for the frame's shading.
 inline QRect buttonFace(const QPushButton* button) {
@@ -184,7 +201,7 @@ inline QList<Reading> readWindow(TForm1& form, const QImage& shot, qreal scale =
             // glyph is a cross of one ink, the convert glyph's outlines are
             // most of its pixels; its white and coloured bits alone would not
             // show what it is.
-            const QColor around = dominantColour(shot, face);
+            const QColor around = faceColour(shot, face);
             readings << Reading{name + " glyph", principalInk(shot, glyph, face), around, 3.0};
         }
     }

@@ -102,6 +102,12 @@ class ApplicationPalette {
 
 }  // namespace
 
+// Fails the running test unless the pictures of `form` drawn as it is show
+// only their own colours and those of `scheme` behind them.
+// With `glyphs` false, of the formula only.
+static void expectOnlyTheirColours(TForm1& form, const QImage& shot, bool dark,
+                                   const QPalette& scheme, bool glyphs = true);
+
 class TestColours : public QObject {
     Q_OBJECT
   private slots:
@@ -115,6 +121,9 @@ class TestColours : public QObject {
     void followsAPaletteChangeAtRunTime();
     void picturesShowOnlyTheirColours_data();
     void picturesShowOnlyTheirColours();
+    void picturesFollowTheRatioPaintedAt_data();
+    void picturesFollowTheRatioPaintedAt();
+    void followsAMoveBetweenScreens();
 };
 
 void TestColours::initTestCase() {
@@ -242,8 +251,59 @@ void TestColours::picturesShowOnlyTheirColours() {
     TForm1& form = program.window();
     QVERIFY(showActive(form));
     const QImage shot = grabStartWindow(form);
+    QCOMPARE(shot.devicePixelRatio(), form.devicePixelRatioF());
+    expectOnlyTheirColours(form, shot, dark, scheme);
+}
+
+void TestColours::picturesFollowTheRatioPaintedAt_data() {
+    QTest::addColumn<int>("ratio");
+    for (int ratio = 1; ratio <= 4; ++ratio) QTest::addRow("ratio %d", ratio) << ratio;
+}
+
+// Painted at another device pixel ratio than its screen's, with nothing to
+// tell the window so, as when the scale of its screen changes on a Qt that
+// sends no event for that: the formula is the one drawn for the ratio. (The
+// buttons' glyphs are painted by the style at the ratio of their window,
+// which changes with the screen's; the runs at each scale check them.)
+void TestColours::picturesFollowTheRatioPaintedAt() {
+    QFETCH(int, ratio);
+    Program program;
+    TForm1& form = program.window();
+    QVERIFY(showActive(form));
+    QPixmap drawn(form.size() * ratio);
+    drawn.setDevicePixelRatio(ratio);
+    form.render(&drawn);
+    QImage shot = drawn.toImage().convertToFormat(QImage::Format_RGB32);
+    shot.setDevicePixelRatio(ratio);
+    expectOnlyTheirColours(form, shot, false, QApplication::palette(), false);
+}
+
+// The window moved to a screen of another device pixel ratio and back: its
+// pictures are each time those drawn for the ratio it is on. Needs a
+// platform with two such screens, e.g. the offscreen one with the
+// configuration file two_screens.json kept with the tests.
+void TestColours::followsAMoveBetweenScreens() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
+        QSKIP("needs two screens of different device pixel ratios");
+    Program program;
+    TForm1& form = program.window();
+    QVERIFY(showActive(form));
+    for (QScreen* screen : {screens[1], screens[0], screens[1]}) {
+        form.move(screen->geometry().topLeft() + QPoint(20, 20));
+        QTRY_COMPARE(form.screen(), screen);
+        QTRY_COMPARE(form.devicePixelRatioF(), screen->devicePixelRatio());
+        qInfo("on %s, device pixel ratio %g", qPrintable(screen->name()), form.devicePixelRatioF());
+        const QImage shot = grabStartWindow(form);
+        QCOMPARE(shot.devicePixelRatio(), screen->devicePixelRatio());
+        expectOnlyTheirColours(form, shot, false, QApplication::palette());
+        if (QTest::currentTestFailed()) return;
+    }
+}
+
+static void expectOnlyTheirColours(TForm1& form, const QImage& shot, bool dark,
+                                   const QPalette& scheme, bool glyphs) {
     const qreal scale = shot.devicePixelRatio();
-    QCOMPARE(scale, form.devicePixelRatioF());
     const auto onShot = [&](QWidget* w, const QRect& area) {
         const QRect r = area.translated(w->mapTo(&form, QPoint(0, 0)));
         return QRect(qRound(r.x() * scale), qRound(r.y() * scale), qRound(r.width() * scale),
@@ -265,6 +325,8 @@ void TestColours::picturesShowOnlyTheirColours() {
         for (int x = picture.left(); x <= picture.right(); ++x)
             formula << (shot.pixel(x, y) | 0xff000000);
     QCOMPARE(names(formula), names({ink.rgb(), paper.rgb()}));
+
+    if (!glyphs) return;
 
     // Each glyph: the first marked columns of its button's face.
     const QColor buttonText = scheme.color(QPalette::ButtonText);

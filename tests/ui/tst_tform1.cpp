@@ -15,6 +15,7 @@
 #include "form_controls.h"
 #include "glyph_button.h"
 #include "label.h"
+#include "pictures.h"
 #include "program.h"
 #include "show_active.h"
 #include "spin_edit.h"
@@ -407,10 +408,10 @@ void TestTForm1::pictureUnscaledFromTheTopLeft() {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.Image1->pixmap().size(), QSize(94, 80));
-    QVERIFY(!form.Image1->hasScaledContents());
-    const QImage shown = form.Image1->grab().toImage();
+    const QImage shown = form.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), QSize(97, 73));
+    QCOMPARE(shown.copy(0, 0, 94, 73),
+             Pictures::formula().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 94, 73));
     QCOMPARE(shown.pixelColor(0, 0), QColor(240, 240, 240));
     QCOMPARE(shown.pixelColor(95, 10), form.palette().color(QPalette::Window));
     QCOMPARE(shown.pixelColor(95, 72), form.palette().color(QPalette::Window));

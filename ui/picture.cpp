@@ -1,0 +1,16 @@
+#include "picture.h"
+
+#include <QPainter>
+
+Picture::Picture(QWidget* parent) : Label(parent, Label::Size::fixed) {}
+
+void Picture::setPicture(const QIcon& picture, const QSize& size) {
+    picture_ = picture;
+    size_ = size;
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    picture_.paint(&painter, QRect(QPoint(0, 0), size_));
+}
