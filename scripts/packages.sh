@@ -35,4 +35,6 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libgmp-dev clang libclang-rt-dev xv
     # The accessibility test: buses, AT-SPI from Python, and the gtk3 theme.
     at-spi2-core dbus-daemon dbus-bin python3-gi gir1.2-atspi-2.0 qt6-gtk-platformtheme gnome-themes-extra
     # The window under the Adwaita styles users of Qt programs choose.
-    adwaita-qt6)
+    adwaita-qt6
+    # The program on Wayland, in a headless compositor.
+    weston qt6-wayland)
