@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "pictures.h"
@@ -9,10 +10,12 @@
 ScaledIconEngine::ScaledIconEngine(const QSize& size, Draw draw)
     : size_(size), draw_(std::move(draw)) {}
 
-// The ratio of the device painted on, not the application's, which is the
-// largest of all screens.
+// The ratio of the device painted on: not the application's, which is the
+// largest of all screens, nor that of a widget whose painting is redirected
+// into an image of another ratio.
 void ScaledIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) {
-    const QPaintDevice* device = painter->device();
+    const QPaintEngine* engine = painter->paintEngine();
+    const QPaintDevice* device = engine != nullptr ? engine->paintDevice() : painter->device();
     const qreal ratio = device != nullptr ? device->devicePixelRatio() : qApp->devicePixelRatio();
     painter->drawPixmap(rect, drawn(ratio, mode));
 }

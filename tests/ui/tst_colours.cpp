@@ -27,6 +27,7 @@
 #include "application_style.h"
 #include "contrast.h"
 #include "legibility.h"
+#include "pictures.h"
 #include "program.h"
 #include "show_active.h"
 #include "tform1.h"
@@ -276,6 +277,16 @@ void TestColours::picturesFollowTheRatioPaintedAt() {
     QImage shot = drawn.toImage().convertToFormat(QImage::Format_RGB32);
     shot.setDevicePixelRatio(ratio);
     expectOnlyTheirColours(form, shot, false, QApplication::palette(), false);
+
+    // And it is the picture drawn for that ratio, not another one enlarged.
+    const QImage expected =
+        Pictures::formula(ratio).toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = form.Image1->mapTo(&form, QPoint(0, 0)) * ratio;
+    const QImage shown = shot.copy(QRect(at, QSize(94, 73) * ratio));
+    int differ = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) differ += shown.pixel(x, y) != expected.pixel(x, y);
+    QCOMPARE(differ, 0);
 }
 
 // The window moved to a screen of another device pixel ratio and back: its
