@@ -47,4 +47,8 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libgmp-dev clang libclang-rt-dev py
     # The real program in a virtual X server, and its package.
     xvfb xdotool xclip x11-utils libx11-dev desktop-file-utils appstream dpkg-dev binutils file
     # The accessibility test: buses, AT-SPI from Python, and the gtk3 theme.
-    at-spi2-core dbus-daemon dbus-bin python3-gi gir1.2-atspi-2.0 qt6-gtk-platformtheme gnome-themes-extra)
+    at-spi2-core dbus-daemon dbus-bin python3-gi gir1.2-atspi-2.0 qt6-gtk-platformtheme gnome-themes-extra
+    # The window under the Adwaita styles users of Qt programs choose.
+    adwaita-qt6
+    # The program on Wayland, in a headless compositor.
+    weston qt6-wayland)

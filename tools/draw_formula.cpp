@@ -1,15 +1,16 @@
 // Built with the project as quorvane_draw_formula; run from the top folder:
 //   QT_QPA_PLATFORM=offscreen build/tools/quorvane_draw_formula ui/pictures/formula.xpm
 //   QT_QPA_PLATFORM=offscreen build/tools/quorvane_draw_formula ui/pictures/formula_2x.xpm 2
+//   QT_QPA_PLATFORM=offscreen build/tools/quorvane_draw_formula ui/pictures/formula_3x.xpm 3
 // The project's test formula_pictures_are_drawn checks that the pictures in
 // ui/pictures are what this draws.
 
 // Draws the formula picture of the main window, the sum over i = 0 .. n-1 of
 // w_i * B^i, in DejaVu Serif as two-colour pixels: black ink on the light grey
-// of the dialog background. With a scale of 2 it draws the same picture for
-// displays of two device pixels per pixel: every size, place and gap doubled,
-// each pixel row and column of the picture becoming two, the type drawn anew
-// at twice its size.
+// of the dialog background. With a scale of 2 or 3 it draws the same picture
+// for displays of that many device pixels per pixel: every size, place and
+// gap multiplied, each pixel row and column of the picture becoming two or
+// three, the type drawn anew at the larger size.
 //
 // Every piece (sign, limits, letters, scripts) is rendered on its own without
 // antialiasing, so the font's hinting gives clean one- and two-pixel strokes,
@@ -62,14 +63,22 @@ constexpr int kScriptGap = 1;    // white columns between a letter and its scrip
 // about as far below and above the letters as a typesetter would put them.
 constexpr int kBaseline = 39;
 
+// Type sizes at scales 2 and 3 where the rule below does not give them.
+constexpr int kLargerLetterSizes[] = {43, 65};
+constexpr int kLargerStarSizes[] = {30, 44};
+constexpr int kLargerLimitSizes[] = {28, 40};
+
 // The same at `scale` device pixels per pixel: a row or column r of the
 // picture becomes rows r * scale to r * scale + scale - 1, and every gap and
-// type size doubles, with one exception: at scale 2 the letters and the
-// asterisk are set a pixel or two below twice their size. The font's
+// type size grows by the scale, with exceptions: the letters and the
+// asterisk are set a pixel or two below their scaled size. The font's
 // proportions at large sizes are a little wider than those its hinting gives
-// at the small ones; at full double size the term would not fit its doubled
-// columns, while these sizes give each piece twice its width at scale 1, give
-// or take a pixel.
+// at the small ones; at the full size the term would not fit its columns,
+// while these sizes give each piece its scaled width, give or take a pixel.
+// At scale 3 the limits are set two pixels smaller, the size at which their
+// ink fills their 30 rows. No size of the font fills the 40 rows of the
+// limits at scale 4 (one gives 39, the next 41): the program shows the
+// picture for scale 2 enlarged there, which keeps it as crisp.
 struct Layout {
     explicit Layout(int scale) : scale(scale) {}
 
@@ -91,10 +100,10 @@ struct Layout {
     int termBottom = last(kTermBottom);
     int lowerTop = first(kLowerTop);
     int lowerBottom = last(kLowerBottom);
-    int limitSize = size(kLimitSize);
-    int letterSize = scale == 2 ? 43 : size(kLetterSize);
+    int limitSize = scale == 1 ? kLimitSize : kLargerLimitSizes[scale - 2];
+    int letterSize = scale == 1 ? kLetterSize : kLargerLetterSizes[scale - 2];
     int scriptSize = size(kScriptSize);
-    int starSize = scale == 2 ? 30 : size(kStarSize);
+    int starSize = scale == 1 ? kStarSize : kLargerStarSizes[scale - 2];
     int signGap = size(kSignGap);
     int starGap = size(kStarGap);
     int scriptGap = size(kScriptGap);
@@ -346,9 +355,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s OUTPUT.xpm [SCALE]\n", argv[0]);
         return 2;
     }
-    const int scale = scaleArgument == QLatin1String("2") ? 2 : 1;
-    if (scaleArgument != QLatin1String("1") && scaleArgument != QLatin1String("2")) {
-        std::fprintf(stderr, "the scale is 1 or 2\n");
+    bool isNumber = false;
+    const int scale = scaleArgument.toInt(&isNumber);
+    if (!isNumber || scale < 1 || scale > 3) {
+        std::fprintf(stderr, "the scale is 1, 2 or 3\n");
         return 2;
     }
     const Layout l(scale);

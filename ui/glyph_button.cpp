@@ -6,26 +6,25 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
+#include "scaled_icon_engine.h"
 #include "stale_press.h"
 
 GlyphButton::GlyphButton(QWidget* parent) : QPushButton(parent) {}
 
-void GlyphButton::setGlyph(const QPixmap& images) {
-    const QColor transparent = images.toImage().pixelColor(0, images.height() - 1);
-    QPixmap masked = images;
-    masked.setMask(images.createMaskFromColor(transparent, Qt::MaskInColor));
-
-    const int width = images.width() / 2;
-    const QPixmap enabled = masked.copy(0, 0, width, images.height());
-    const QPixmap disabled = masked.copy(width, 0, width, images.height());
-    QIcon icon;
-    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) {
-        icon.addPixmap(enabled, mode);
-    }
-    icon.addPixmap(disabled, QIcon::Disabled);
-    setIcon(icon);
-    setIconSize(enabled.deviceIndependentSize().toSize());
+void GlyphButton::setGlyph(const QSize& size, const std::function<QPixmap(int scale)>& images) {
+    const auto glyph = [images](int scale, QIcon::Mode mode) {
+        const QPixmap both = images(scale);
+        const QColor transparent = both.toImage().pixelColor(0, both.height() - 1);
+        QPixmap masked = both;
+        masked.setMask(both.createMaskFromColor(transparent, Qt::MaskInColor));
+        const int width = both.width() / 2;
+        return masked.copy(mode == QIcon::Disabled ? width : 0, 0, width, both.height());
+    };
+    setIcon(QIcon(new ScaledIconEngine(size, glyph)));
+    setIconSize(size);
 }
 
 bool GlyphButton::event(QEvent* event) {
@@ -36,6 +35,17 @@ bool GlyphButton::event(QEvent* event) {
         return true;
     }
     return QPushButton::event(event);
+}
+
+// A painter takes the application's direction, not the button's, and a
+// style aligns the caption by the painter's: in a right-to-left application
+// the caption would move away from its glyph to the right edge.
+void GlyphButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    painter.setLayoutDirection(layoutDirection());
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 void GlyphButton::keyPressEvent(QKeyEvent* event) {

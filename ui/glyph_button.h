@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include <functional>
+
 // A push button with a glyph left of its caption. Its access key clicks it
 // where the focus is, without taking the focus; Enter on the focused button
 // clicks it as Space does. A press whose button is already up again when it
@@ -11,15 +13,17 @@ class GlyphButton : public QPushButton {
   public:
     explicit GlyphButton(QWidget* parent = nullptr);
 
-    // `images` holds two glyphs of equal size side by side: the first is shown
-    // while the button is enabled, in every state, the second while it is
-    // disabled. Pixels of the colour of the bottom-left pixel are not drawn.
-    // Images drawn for a scaled display (a device pixel ratio of 2) take the
-    // room of their size in device-independent pixels.
-    void setGlyph(const QPixmap& images);
+    // `images(scale)` holds two glyphs of `size` side by side, drawn for
+    // displays of `scale` device pixels per pixel (1 to
+    // Pictures::kLargestScale, with that device pixel ratio): the first is
+    // shown while the button is enabled, in every state, the second while it
+    // is disabled. Pixels of the colour of the bottom-left pixel are not
+    // drawn. The button paints the glyph drawn for the scale it is painted at.
+    void setGlyph(const QSize& size, const std::function<QPixmap(int scale)>& images);
 
   protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 };

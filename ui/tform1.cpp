@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionSpinBox>
 
 #include <limits>
 #include <type_traits>
@@ -13,6 +16,7 @@
 #include "edit_field.h"
 #include "glyph_button.h"
 #include "label.h"
+#include "picture.h"
 #include "pictures.h"
 #include "spin_edit.h"
 
@@ -23,6 +27,27 @@ const QColor kCream(255, 251, 240);
 const QColor kMoneyGreen(192, 220, 192);
 
 constexpr int kWindowFontHeight = 11;
+
+// Whether the style of `selector` fits, in its bounds, a field that shows
+// the largest base whole and two arrows that leave each other room.
+bool fitsItsBounds(const QSpinBox& selector) {
+    QStyleOptionSpinBox option;
+    option.initFrom(&selector);
+    option.subControls = QStyle::SC_All;
+    option.frame = selector.hasFrame();
+    option.buttonSymbols = selector.buttonSymbols();
+    const auto part = [&](QStyle::SubControl which) {
+        return selector.style()->subControlRect(QStyle::CC_SpinBox, &option, which, &selector);
+    };
+    const QRect field = part(QStyle::SC_SpinBoxEditField);
+    const QRect up = part(QStyle::SC_SpinBoxUp);
+    const QRect down = part(QStyle::SC_SpinBoxDown);
+    const QFontMetrics metrics(selector.font());
+    constexpr int kTextMargins = 2 * 2 + 1;  // a line edit's margins and its cursor
+    return field.width() >= metrics.horizontalAdvance(QStringLiteral("36")) + kTextMargins &&
+           field.height() >= metrics.height() && !up.intersects(down) && !field.intersects(up) &&
+           !field.intersects(down);
+}
 
 }  // namespace
 
@@ -42,6 +67,11 @@ struct TForm1::Look {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Quorvane"));
+    // The layout reads from left to right: a label stands left of its field,
+    // a glyph left of its caption. Under a right-to-left application (a
+    // right-to-left locale, -reverse) Qt would mirror what the controls draw
+    // inside their fixed bounds; the controls inherit this direction instead.
+    setLayoutDirection(Qt::LeftToRight);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -108,10 +138,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     erg->setReadOnly(true);
     erg->makeUpperCase();
 
-    Image1 = place(new Label(this, Label::Size::fixed),
-                   {.bounds = {176, 16, 97, 73},
-                    .tip = "Darstellung einer Zahl in beliebigen Quorvanen",
-                    .name = "Stellenwertformel"});
+    Image1 = place(new Picture(this), {.bounds = {176, 16, 97, 73},
+                                       .tip = "Darstellung einer Zahl in beliebigen Quorvanen",
+                                       .name = "Stellenwertformel"});
     Image1->setAccessibleDescription(
         QStringLiteral("Der Wert einer Zahl ist die Summe über ihre Stellen i von 0 bis n minus 1: "
                        "die Wertigkeit w der Stelle i mal die Basis B hoch i."));
@@ -180,13 +209,29 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         selector->setRange(2, 36);
         selector->setValue(2);
     }
+    // A style that needs more room for a selector than the design gives it
+    // (the Adwaita styles set the arrows side by side in a box 42 pixels
+    // high) would squeeze its arrows into one another or leave too little
+    // room for "36". Such selectors take the Fusion look, which fits the
+    // design's box, in the scheme's colours.
+    QStyle* fitting = nullptr;
+    for (SpinEdit* selector : {SpinEdit1, SpinEdit2}) {
+        if (!fitsItsBounds(*selector)) {
+            if (fitting == nullptr) {
+                fitting = QStyleFactory::create(QStringLiteral("Fusion"));
+                fitting->setParent(this);
+            }
+            selector->setStyle(fitting);
+            selector->findChild<QLineEdit*>()->setStyle(fitting);
+        }
+    }
 
     QWidget* const tabOrder[] = {zahl, umrech, abbrech, erg, Bin, SpinEdit1, SpinEdit2};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
     zahl->setFocus();
-    followSchemeAndScale();
+    followScheme();
 }
 
 template <typename Control>
@@ -205,18 +250,15 @@ Control* TForm1::place(Control* control, const Look& look) {
     control->setToolTip(QString::fromUtf8(look.tip));
     control->setAccessibleName(QString::fromUtf8(look.name));
 
+    // The designed bounds, whatever size the style would like a control to
+    // have: a taller field or selector would cover the control below it.
     control->setGeometry(look.bounds);
     if constexpr (std::is_base_of_v<Label, Control>) {
         if (look.anchor == Anchor::right) {
             control->keepRightEdge();
         }
         control->setCaption(QString::fromUtf8(look.text));
-    } else if constexpr (std::is_base_of_v<QAbstractSpinBox, Control>) {
-        control->resize(look.bounds.width(), control->sizeHint().height());
-    } else if constexpr (std::is_base_of_v<QLineEdit, Control>) {
-        control->setText(QString::fromUtf8(look.text));
-        control->resize(look.bounds.width(), control->sizeHint().height());
-    } else {
+    } else if constexpr (!std::is_base_of_v<QAbstractSpinBox, Control>) {
         control->setText(QString::fromUtf8(look.text));
     }
     if (look.anchor != Anchor::left) {
@@ -229,9 +271,8 @@ bool TForm1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     switch (event->type()) {
         case QEvent::ApplicationPaletteChange:
-        case QEvent::ScreenChangeInternal:
         case QEvent::Show:
-            followSchemeAndScale();
+            followScheme();
             break;
         default:
             break;
@@ -266,11 +307,10 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
 // where black reads on the window's colour, as under a light scheme, and
 // takes the scheme's text colour where it would not. The formula, black on
 // light grey, becomes ink of the scheme's text colour on the window's own
-// colour by the same rule, and the dark grey close glyph takes the scheme's
-// button text colour where it would not show on the button face. Pictures
-// come drawn for the display's scale. Under a light scheme at scale 1 all of
-// it is exactly as designed.
-void TForm1::followSchemeAndScale() {
+// colour by the same rule, and the dark ink of the glyphs takes the scheme's
+// button text colour where it would not show on the button face. Under a
+// light scheme at scale 1 all of it is exactly as designed.
+void TForm1::followScheme() {
     const QPalette scheme = QApplication::palette(this);
     const QPalette buttons = QApplication::palette(abbrech);
     const Setting wanted{
@@ -280,12 +320,10 @@ void TForm1::followSchemeAndScale() {
         .face = buttons.color(QPalette::Active, QPalette::Button).rgb(),
         .buttonText = buttons.color(QPalette::Active, QPalette::ButtonText).rgb(),
         .disabledButtonText = buttons.color(QPalette::Disabled, QPalette::ButtonText).rgb(),
-        .scale = Pictures::scaleFor(devicePixelRatioF()),
     };
     if (wanted == shownFor_) {
         return;
     }
-    const Setting shown = shownFor_;
     shownFor_ = wanted;
 
     const QColor window(wanted.window);
@@ -312,14 +350,17 @@ void TForm1::followSchemeAndScale() {
         inked.control->setPalette(own);
     }
 
-    const int scale = wanted.scale;
-    Image1->setPixmap(blackReads ? Pictures::formula(scale) : Pictures::formula(scale, windowText));
-    if (scale != shown.scale) {
-        umrech->setGlyph(Pictures::umrechGlyph(scale));
-    }
-    const QColor face(wanted.face);
-    abbrech->setGlyph(Contrast::ratio(Pictures::kCloseInk, face) >= Contrast::kGraphics
-                          ? Pictures::closeGlyph(scale)
-                          : Pictures::closeGlyph(scale, QColor(wanted.buttonText),
-                                                 QColor(wanted.disabledButtonText), face));
+    Image1->setPicture(
+        blackReads ? Pictures::formulaAtEveryScale() : Pictures::formulaAtEveryScale(windowText),
+        Pictures::kFormulaSize);
+    const Pictures::ButtonColours buttonColours{.face = QColor(wanted.face),
+                                                .text = QColor(wanted.buttonText),
+                                                .disabledText = QColor(wanted.disabledButtonText)};
+    constexpr QSize kGlyphSize{16, 16};
+    umrech->setGlyph(kGlyphSize, [buttonColours](int scale) {
+        return Pictures::umrechGlyph(scale, buttonColours);
+    });
+    abbrech->setGlyph(kGlyphSize, [buttonColours](int scale) {
+        return Pictures::closeGlyph(scale, buttonColours);
+    });
 }

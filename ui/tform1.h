@@ -4,7 +4,7 @@
 // places and nothing else: the conversion itself lives in the core library,
 // which reaches these controls only through FormView, its view of them,
 // and FormEvents binds their events to it. The small widget classes used
-// here (EditField, SpinEdit, Label, GlyphButton) give the controls the
+// here (EditField, SpinEdit, Label, Picture, GlyphButton) give the controls the
 // behaviour the conversion relies on.
 
 #include <QColor>
@@ -16,6 +16,7 @@
 class EditField;
 class GlyphButton;
 class Label;
+class Picture;
 class SpinEdit;
 
 class TForm1 : public QWidget {
@@ -35,7 +36,7 @@ class TForm1 : public QWidget {
     Label* Label3;
     Label* Label4;
     EditField* erg;
-    Label* Image1;
+    Picture* Image1;
     Label* Label5;
     Label* Label6;
     Label* Label7;
@@ -74,9 +75,10 @@ class TForm1 : public QWidget {
     };
     std::vector<Anchored> anchored_;
 
-    // Colours and pictures as the user's colour scheme and the display's
-    // scale let the design show them; again whenever either changes.
-    void followSchemeAndScale();
+    // Colours and pictures as the user's colour scheme lets the design show
+    // them; again whenever it changes. The pictures follow the display's
+    // scale by themselves.
+    void followScheme();
 
     // A control whose look fixes its ink or its background.
     struct Inked {
@@ -93,7 +95,6 @@ class TForm1 : public QWidget {
         QRgb face = 0;
         QRgb buttonText = 0;
         QRgb disabledButtonText = 0;
-        int scale = 0;
         bool operator==(const Setting&) const = default;
     };
     Setting shownFor_;

@@ -1,13 +1,13 @@
-# Draws the formula picture at scales 1 and 2 with the project's tool into a
-# scratch folder and fails unless both come out as the pictures compiled into
-# the window, so that those cannot drift from their source. "As" allows for
-# another release's rasteriser: compare_pictures.py says how much.
+# Draws the formula picture at scales 1, 2 and 3 with the project's tool into
+# a scratch folder and fails unless each comes out as the picture compiled
+# into the window, so that those cannot drift from their source. "As" allows
+# for another release's rasteriser: compare_pictures.py says how much.
 #
 # cmake -DTOOL=<quorvane_draw_formula> -DPICTURES=<ui/pictures> -DSCRATCH=<folder>
 #       -DPYTHON=<python3> -P compare_drawn_formula.cmake
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
-foreach(scale 1 2)
+foreach(scale 1 2 3)
     if(scale EQUAL 1)
         set(name formula.xpm)
     else()

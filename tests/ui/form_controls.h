@@ -8,6 +8,7 @@
 #include "edit_field.h"
 #include "glyph_button.h"
 #include "label.h"
+#include "picture.h"
 #include "spin_edit.h"
 #include "tform1.h"
 

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionSpinBox>
 
 #include <algorithm>
@@ -83,11 +84,14 @@ inline Reading readArea(const QByteArray& what, const QImage& shot, const QRect&
     return r;
 }
 
-// Whether column `x` of `area` holds a pixel that differs from the first
-// pixel of its row: a mark on a face shaded from top to bottom.
+// Whether column `x` of `area` holds a pixel that differs from the colour
+// most of its row has: a mark on a face shaded from top to bottom, perhaps
+// with a lighter edge.
 inline bool markedColumn(const QImage& shot, const QRect& area, int x) {
     for (int y = area.top(); y <= area.bottom(); ++y)
-        if (shot.pixel(x, y) != shot.pixel(area.left(), y)) return true;
+        if ((shot.pixel(x, y) | 0xff000000) !=
+            dominantColour(shot, QRect(area.left(), y, area.width(), 1)).rgb())
+            return true;
     return false;
 }
 
@@ -101,15 +105,18 @@ inline QRect glyphArea(const QImage& shot, const QRect& face) {
     return QRect(QPoint(left, face.top()), QPoint(right, face.bottom()));
 }
 
-// The colour most pixels of `area` have apart from `except`.
-inline QColor principalInk(const QImage& shot, const QRect& area, const QColor& except) {
+// The colour most pixels of `glyph` have apart from the face of `face`
+// around them, row by row, as a shaded face changes from row to row.
+inline QColor principalInk(const QImage& shot, const QRect& glyph, const QRect& face) {
     QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
+    for (int y = glyph.top(); y <= glyph.bottom(); ++y) {
+        const QRgb around = dominantColour(shot, QRect(face.left(), y, face.width(), 1)).rgb();
+        for (int x = glyph.left(); x <= glyph.right(); ++x) {
             const QRgb c = shot.pixel(x, y) | 0xff000000;
-            if (c != except.rgb()) ++counts[c];
+            if (c != around) ++counts[c];
         }
-    QRgb best = except.rgb();
+    }
+    QRgb best = dominantColour(shot, face).rgb();
     int most = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         if (it.value() > most) {
@@ -117,6 +124,33 @@ inline QColor principalInk(const QImage& shot, const QRect& area, const QColor& 
             best = it.key();
         }
     return QColor(best);
+}
+
+// The colour of a face shaded from top to bottom: the one most of its rows
+// have most of, as a large glyph and caption may hold more pixels of their
+// ink than the face of any one shade.
+inline QColor faceColour(const QImage& shot, const QRect& face) {
+    QHash<QRgb, int> rows;
+    for (int y = face.top(); y <= face.bottom(); ++y)
+        ++rows[dominantColour(shot, QRect(face.left(), y, face.width(), 1)).rgb()];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return QColor(best);
+}
+
+// The part of `button` inside its frame, as its style draws it, in the
+// button's coordinates, less a margin for the frame's shading.
+inline QRect buttonFace(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->style()
+        ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+        .adjusted(4, 4, -4, -4);
 }
 
 // Everything the window shows that has to stand out, read from `shot`, the
@@ -158,17 +192,17 @@ inline QList<Reading> readWindow(TForm1& form, const QImage& shot, qreal scale =
                                      3.0);
             }
         } else if (auto* button = qobject_cast<GlyphButton*>(w)) {
-            const QRect face = inner(button, 4);
+            const QRect face =
+                onShot(buttonFace(button).translated(button->mapTo(&form, QPoint(0, 0))));
             const QRect glyph = glyphArea(shot, face);
             readings << readArea(name, shot,
                                  face.adjusted(glyph.right() + 1 - face.left(), 0, 0, 0), 4.5);
-            // The close glyph is a cross of one ink; the convert glyph a
-            // picture of many colours, black outlines around white, which
-            // shows on any face by the colour that stands out most.
-            const QColor around = dominantColour(shot, face);
-            const QColor ink = w == form.abbrech ? principalInk(shot, glyph, around)
-                                                 : mostContrasting(shot, glyph, around);
-            readings << Reading{name + " glyph", ink, around, 3.0};
+            // Each glyph's shape is drawn in its principal ink: the close
+            // glyph is a cross of one ink, the convert glyph's outlines are
+            // most of its pixels; its white and coloured bits alone would not
+            // show what it is.
+            const QColor around = faceColour(shot, face);
+            readings << Reading{name + " glyph", principalInk(shot, glyph, face), around, 3.0};
         }
     }
     // The formula: its ink against the window around it, and against its own

@@ -24,8 +24,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "application_style.h"
 #include "contrast.h"
 #include "legibility.h"
+#include "pictures.h"
 #include "program.h"
 #include "show_active.h"
 #include "tform1.h"
@@ -101,17 +103,28 @@ class ApplicationPalette {
 
 }  // namespace
 
+// Fails the running test unless the pictures of `form` drawn as it is show
+// only their own colours and those of `scheme` behind them.
+// With `glyphs` false, of the formula only.
+static void expectOnlyTheirColours(TForm1& form, const QImage& shot, bool dark,
+                                   const QPalette& scheme, bool glyphs = true);
+
 class TestColours : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
     void contrastRatios();
     void lightWindowAsBefore();
+    void legibleUnderTheSchemeInEffect_data();
     void legibleUnderTheSchemeInEffect();
+    void legibleUnderADarkPalette_data();
     void legibleUnderADarkPalette();
     void followsAPaletteChangeAtRunTime();
     void picturesShowOnlyTheirColours_data();
     void picturesShowOnlyTheirColours();
+    void picturesFollowTheRatioPaintedAt_data();
+    void picturesFollowTheRatioPaintedAt();
+    void followsAMoveBetweenScreens();
 };
 
 void TestColours::initTestCase() {
@@ -165,13 +178,37 @@ void TestColours::lightWindowAsBefore() {
     }
 }
 
+// The scheme in effect, and the schemes the Adwaita styles bring.
+void TestColours::legibleUnderTheSchemeInEffect_data() {
+    QTest::addColumn<QByteArray>("style");
+    QTest::newRow("as set") << QByteArray();
+    for (const QByteArray& style : shippedStyles())
+        if (style.startsWith("Adwaita")) QTest::newRow(style.constData()) << style;
+}
+
 void TestColours::legibleUnderTheSchemeInEffect() {
+    QFETCH(QByteArray, style);
+    if (!style.isEmpty() && !styleInstalled(style))
+        QSKIP("the style is not installed here (Debian: adwaita-qt6)");
+    const ApplicationStyle applied(style);
     Program program;
     QVERIFY(showActive(program.window()));
     expectLegible(program.window(), grabWithResults(program));
 }
 
+// A dark palette with each style that draws with the palette it is given;
+// the light Adwaita style paints its buttons in its own light colours.
+void TestColours::legibleUnderADarkPalette_data() {
+    QTest::addColumn<QByteArray>("style");
+    for (const QByteArray& style :
+         {QByteArray("Fusion"), QByteArray("Windows"), QByteArray("Adwaita-Dark")})
+        QTest::newRow(style.constData()) << style;
+}
+
 void TestColours::legibleUnderADarkPalette() {
+    QFETCH(QByteArray, style);
+    if (!styleInstalled(style)) QSKIP("the style is not installed here (Debian: adwaita-qt6)");
+    const ApplicationStyle applied(style);
     const ApplicationPalette dark(darkPalette());
     Program program;
     QVERIFY(showActive(program.window()));
@@ -215,8 +252,69 @@ void TestColours::picturesShowOnlyTheirColours() {
     TForm1& form = program.window();
     QVERIFY(showActive(form));
     const QImage shot = grabStartWindow(form);
+    QCOMPARE(shot.devicePixelRatio(), form.devicePixelRatioF());
+    expectOnlyTheirColours(form, shot, dark, scheme);
+}
+
+void TestColours::picturesFollowTheRatioPaintedAt_data() {
+    QTest::addColumn<int>("ratio");
+    for (int ratio = 1; ratio <= 4; ++ratio) QTest::addRow("ratio %d", ratio) << ratio;
+}
+
+// Painted at another device pixel ratio than its screen's, with nothing to
+// tell the window so, as when the scale of its screen changes on a Qt that
+// sends no event for that: the formula is the one drawn for the ratio. (The
+// buttons' glyphs are painted by the style at the ratio of their window,
+// which changes with the screen's; the runs at each scale check them.)
+void TestColours::picturesFollowTheRatioPaintedAt() {
+    QFETCH(int, ratio);
+    Program program;
+    TForm1& form = program.window();
+    QVERIFY(showActive(form));
+    QPixmap drawn(form.size() * ratio);
+    drawn.setDevicePixelRatio(ratio);
+    form.render(&drawn);
+    QImage shot = drawn.toImage().convertToFormat(QImage::Format_RGB32);
+    shot.setDevicePixelRatio(ratio);
+    expectOnlyTheirColours(form, shot, false, QApplication::palette(), false);
+
+    // And it is the picture drawn for that ratio, not another one enlarged.
+    const QImage expected =
+        Pictures::formula(ratio).toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = form.Image1->mapTo(&form, QPoint(0, 0)) * ratio;
+    const QImage shown = shot.copy(QRect(at, QSize(94, 73) * ratio));
+    int differ = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) differ += shown.pixel(x, y) != expected.pixel(x, y);
+    QCOMPARE(differ, 0);
+}
+
+// The window moved to a screen of another device pixel ratio and back: its
+// pictures are each time those drawn for the ratio it is on. Needs a
+// platform with two such screens, e.g. the offscreen one with the
+// configuration file two_screens.json kept with the tests.
+void TestColours::followsAMoveBetweenScreens() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
+        QSKIP("needs two screens of different device pixel ratios");
+    Program program;
+    TForm1& form = program.window();
+    QVERIFY(showActive(form));
+    for (QScreen* screen : {screens[1], screens[0], screens[1]}) {
+        form.move(screen->geometry().topLeft() + QPoint(20, 20));
+        QTRY_COMPARE(form.screen(), screen);
+        QTRY_COMPARE(form.devicePixelRatioF(), screen->devicePixelRatio());
+        qInfo("on %s, device pixel ratio %g", qPrintable(screen->name()), form.devicePixelRatioF());
+        const QImage shot = grabStartWindow(form);
+        QCOMPARE(shot.devicePixelRatio(), screen->devicePixelRatio());
+        expectOnlyTheirColours(form, shot, false, QApplication::palette());
+        if (QTest::currentTestFailed()) return;
+    }
+}
+
+static void expectOnlyTheirColours(TForm1& form, const QImage& shot, bool dark,
+                                   const QPalette& scheme, bool glyphs) {
     const qreal scale = shot.devicePixelRatio();
-    QCOMPARE(scale, form.devicePixelRatioF());
     const auto onShot = [&](QWidget* w, const QRect& area) {
         const QRect r = area.translated(w->mapTo(&form, QPoint(0, 0)));
         return QRect(qRound(r.x() * scale), qRound(r.y() * scale), qRound(r.width() * scale),
@@ -239,6 +337,8 @@ void TestColours::picturesShowOnlyTheirColours() {
             formula << (shot.pixel(x, y) | 0xff000000);
     QCOMPARE(names(formula), names({ink.rgb(), paper.rgb()}));
 
+    if (!glyphs) return;
+
     // Each glyph: the first marked columns of its button's face.
     const QColor buttonText = scheme.color(QPalette::ButtonText);
     const QColor face = scheme.color(QPalette::Button);
@@ -246,11 +346,15 @@ void TestColours::picturesShowOnlyTheirColours() {
                       (buttonText.blue() + face.blue()) / 2);
     const QSet<QRgb> close = dark ? QSet<QRgb>{buttonText.rgb(), edge.rgb()}
                                   : QSet<QRgb>{qRgb(0x40, 0x40, 0x40), qRgb(0x9a, 0x9a, 0x9a)};
-    const QSet<QRgb> convert{qRgb(0, 0, 0),      qRgb(255, 255, 255), qRgb(255, 0, 255),
-                             qRgb(0, 255, 0),    qRgb(0, 255, 255),   qRgb(255, 0, 0),
+    const QSet<QRgb> convert{dark ? buttonText.rgb() : qRgb(0, 0, 0),
+                             qRgb(255, 255, 255),
+                             qRgb(255, 0, 255),
+                             qRgb(0, 255, 0),
+                             qRgb(0, 255, 255),
+                             qRgb(255, 0, 0),
                              qRgb(191, 191, 191)};
     for (const auto& [button, colours] : {std::pair{form.umrech, convert}, {form.abbrech, close}}) {
-        const QRect faceArea = onShot(button, button->rect().adjusted(4, 4, -4, -4));
+        const QRect faceArea = onShot(button, buttonFace(button));
         const QRect glyph = glyphArea(shot, faceArea);
         QCOMPARE(glyph.width(), qRound((button == form.umrech ? 14 : 12) * scale));
         QSet<QRgb> shown;

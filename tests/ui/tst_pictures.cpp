@@ -1,7 +1,7 @@
 // Checks the pictures compiled into the program: the formula shown in the main
 // window, the glyphs of the convert and close buttons and the program icon,
-// each as drawn for scale 1 and for scale 2 (twice the pixels each way, a
-// device pixel ratio of 2), and the versions for dark colour schemes.
+// each as drawn for scales 1 to 4 (n times the pixels each way, a device
+// pixel ratio of n), and the versions for dark colour schemes.
 
 #include <QImage>
 #include <QRect>
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "contrast.h"
 #include "pictures.h"
 #include "pictures/umrech_glyph.xpm"
 #include "pictures/umrech_glyph_2x.xpm"
@@ -38,8 +39,8 @@ QImage load(const QPixmap& picture) {
 // "scale".
 void scaleRows() {
     QTest::addColumn<int>("scale");
-    QTest::newRow("scale 1") << 1;
-    QTest::newRow("scale 2") << 2;
+    for (int scale = 1; scale <= Pictures::kLargestScale; ++scale)
+        QTest::addRow("scale %d", scale) << scale;
 }
 
 // The smallest rectangle holding all ink inside 'area'; null if there is none.
@@ -94,6 +95,8 @@ class TestPictures : public QObject {
     void sizes_data();
     void sizes();
     void scaleForADisplay();
+    void enlargedExactly_data();
+    void enlargedExactly();
 
     void formulaHasTwoColours_data() { scaleRows(); }
     void formulaHasTwoColours();
@@ -121,8 +124,8 @@ class TestPictures : public QObject {
 
     void closeGlyphColours_data() { scaleRows(); }
     void closeGlyphColours();
-    void closeGlyphInAnInkOfItsOwn_data() { scaleRows(); }
-    void closeGlyphInAnInkOfItsOwn();
+    void glyphsOnAFace_data();
+    void glyphsOnAFace();
 
     void iconTransparency_data();
     void iconTransparency();
@@ -137,15 +140,16 @@ void TestPictures::sizes_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
 
-    QTest::newRow("formula") << Pictures::formula() << QSize(94, 80) << 1.0;
-    QTest::newRow("formula at scale 2") << Pictures::formula(2) << QSize(188, 160) << 2.0;
-    QTest::newRow("formula in ink") << Pictures::formula(1, Qt::white) << QSize(94, 80) << 1.0;
-    QTest::newRow("formula in ink at scale 2")
-        << Pictures::formula(2, Qt::white) << QSize(188, 160) << 2.0;
-    QTest::newRow("convert glyph") << Pictures::umrechGlyph() << QSize(32, 16) << 1.0;
-    QTest::newRow("convert glyph at scale 2") << Pictures::umrechGlyph(2) << QSize(64, 32) << 2.0;
-    QTest::newRow("close glyph") << Pictures::closeGlyph() << QSize(32, 16) << 1.0;
-    QTest::newRow("close glyph at scale 2") << Pictures::closeGlyph(2) << QSize(64, 32) << 2.0;
+    for (int n = 1; n <= Pictures::kLargestScale; ++n) {
+        QTest::addRow("formula at scale %d", n)
+            << Pictures::formula(n) << QSize(94, 80) * n << qreal(n);
+        QTest::addRow("formula in ink at scale %d", n)
+            << Pictures::formula(n, Qt::white) << QSize(94, 80) * n << qreal(n);
+        QTest::addRow("convert glyph at scale %d", n)
+            << Pictures::umrechGlyph(n) << QSize(32, 16) * n << qreal(n);
+        QTest::addRow("close glyph at scale %d", n)
+            << Pictures::closeGlyph(n) << QSize(32, 16) * n << qreal(n);
+    }
     QTest::newRow("icon") << Pictures::programIcon().pixmap(16) << QSize(16, 16) << 1.0;
     QTest::newRow("icon at 32") << Pictures::programIcon().pixmap(32) << QSize(32, 32) << 1.0;
     QTest::newRow("icon at scale 2")
@@ -160,14 +164,43 @@ void TestPictures::sizes() {
     QCOMPARE(picture.devicePixelRatio(), ratio);
 }
 
-// The nearer drawn scale, and at 1.5 the one for 2.
+// The nearest scale, halfway between two the larger, 1 to 4.
 void TestPictures::scaleForADisplay() {
-    QCOMPARE(Pictures::scaleFor(1.0), 1);
-    QCOMPARE(Pictures::scaleFor(1.25), 1);
-    QCOMPARE(Pictures::scaleFor(1.5), 2);
-    QCOMPARE(Pictures::scaleFor(1.75), 2);
-    QCOMPARE(Pictures::scaleFor(2.0), 2);
-    QCOMPARE(Pictures::scaleFor(3.0), 2);
+    const std::pair<qreal, int> cases[] = {{0.75, 1}, {1.0, 1},  {1.25, 1}, {1.5, 2}, {1.75, 2},
+                                           {2.0, 2},  {2.25, 2}, {2.5, 3},  {3.0, 3}, {3.49, 3},
+                                           {3.5, 4},  {4.0, 4},  {5.0, 4}};
+    for (const auto& [ratio, scale] : cases)
+        QVERIFY2(Pictures::scaleFor(ratio) == scale, qPrintable(QString::number(ratio)));
+}
+
+void TestPictures::enlargedExactly_data() {
+    QTest::addColumn<QPixmap>("large");
+    QTest::addColumn<QPixmap>("small");
+    QTest::addColumn<int>("factor");
+    QTest::newRow("formula at scale 4") << Pictures::formula(4) << Pictures::formula(2) << 2;
+    QTest::newRow("convert glyph at scale 3")
+        << Pictures::umrechGlyph(3) << Pictures::umrechGlyph(1) << 3;
+    QTest::newRow("convert glyph at scale 4")
+        << Pictures::umrechGlyph(4) << Pictures::umrechGlyph(2) << 2;
+    QTest::newRow("close glyph at scale 3")
+        << Pictures::closeGlyph(3) << Pictures::closeGlyph(1) << 3;
+    QTest::newRow("close glyph at scale 4")
+        << Pictures::closeGlyph(4) << Pictures::closeGlyph(2) << 2;
+}
+
+// Where no picture is drawn for a scale, each pixel of the one drawn for the
+// nearest smaller scale that divides it becomes a square of pixels: crisp.
+void TestPictures::enlargedExactly() {
+    QFETCH(QPixmap, large);
+    QFETCH(QPixmap, small);
+    QFETCH(int, factor);
+    const QImage l = load(large);
+    const QImage s = load(small);
+    QCOMPARE(l.size(), s.size() * factor);
+    for (int y = 0; y < l.height(); ++y)
+        for (int x = 0; x < l.width(); ++x)
+            QVERIFY2(l.pixel(x, y) == s.pixel(x / factor, y / factor),
+                     qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
 }
 
 void TestPictures::formulaHasTwoColours() {
@@ -196,7 +229,7 @@ void TestPictures::formulaRows_data() {
     QTest::addColumn<int>("last");
     QTest::addColumn<bool>("inked");  // every row has ink, or none has
 
-    for (const int scale : {1, 2}) {
+    for (const int scale : {1, 2, 3, 4}) {
         const auto row = [scale](const char* name) -> QTestData& {
             return QTest::addRow("%s at scale %d", name, scale) << scale;
         };
@@ -209,7 +242,7 @@ void TestPictures::formulaRows_data() {
     }
 }
 
-// At scale 2 each row of the picture is two.
+// At scale n each row of the picture is n.
 void TestPictures::formulaRows() {
     QFETCH(int, scale);
     QFETCH(int, first);
@@ -225,7 +258,7 @@ void TestPictures::formulaRows() {
 
 // The sign with its limits forms a block of columns; after at least one empty
 // column follows the term. The limits sit centred above and below the sign,
-// the term beside it on rows 14 to 45 (at scale 2, rows 28 to 91).
+// the term beside it on rows 14 to 45 (at scale n, rows 14n to 46n - 1).
 void TestPictures::formulaLayout() {
     QFETCH(int, scale);
     const QImage image = load(Pictures::formula(scale));
@@ -300,7 +333,9 @@ void TestPictures::glyphPalette() {
     const QImage image = load(Pictures::umrechGlyph(scale));
     QVERIFY(coloursIn(image, image.rect()).size() <= 16);
 
-    // The declared palette too, from the XPM header "<width> <height> <colours> <chars>".
+    // The declared palette too, from the XPM header "<width> <height> <colours> <chars>",
+    // of the drawings the others are enlarged from.
+    if (scale > 2) return;
     const char* const* xpm = scale == 2 ? umrech_glyph_2x_xpm : umrech_glyph_xpm;
     const QList<QByteArray> header = QByteArray(xpm[0]).simplified().split(' ');
     QVERIFY(header.size() >= 4);
@@ -314,7 +349,7 @@ void TestPictures::glyphEnabledColours_data() {
     QTest::addColumn<int>("scale");
     QTest::addColumn<QRgb>("colour");
 
-    for (const int scale : {1, 2}) {
+    for (const int scale : {1, 2, 3, 4}) {
         const auto row = [scale](const char* name) -> QTestData& {
             return QTest::addRow("%s at scale %d", name, scale) << scale;
         };
@@ -364,10 +399,10 @@ void TestPictures::glyphHalvesHaveTheSameShape() {
 
 void TestPictures::glyphOliveOnlyAroundTheDrawing_data() {
     QTest::addColumn<QPixmap>("glyph");
-    QTest::newRow("convert glyph") << Pictures::umrechGlyph();
-    QTest::newRow("convert glyph at scale 2") << Pictures::umrechGlyph(2);
-    QTest::newRow("close glyph") << Pictures::closeGlyph();
-    QTest::newRow("close glyph at scale 2") << Pictures::closeGlyph(2);
+    for (int n = 1; n <= Pictures::kLargestScale; ++n) {
+        QTest::addRow("convert glyph at scale %d", n) << Pictures::umrechGlyph(n);
+        QTest::addRow("close glyph at scale %d", n) << Pictures::closeGlyph(n);
+    }
 }
 
 // Olive turns transparent, so an olive pixel inside the drawing would be a
@@ -412,7 +447,7 @@ void TestPictures::glyphOliveOnlyAroundTheDrawing() {
 }
 
 // A dark grey cross with soft edges, a light grey one for the disabled
-// button, both of the same shape, on olive: at scale 2 in the same colours.
+// button, both of the same shape, on olive: at every scale in the same colours.
 void TestPictures::closeGlyphColours() {
     QFETCH(int, scale);
     const int n = 16 * scale;
@@ -430,27 +465,82 @@ void TestPictures::closeGlyphColours() {
         }
 }
 
-// For faces on which dark grey would not show: the cross in the ink given,
-// its soft edges halfway between the ink and the face, in the same pixels.
-void TestPictures::closeGlyphInAnInkOfItsOwn() {
+void TestPictures::glyphsOnAFace_data() {
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("disabledText");
+    QTest::addColumn<bool>("asDrawn");
+
+    // Button colours of schemes as users have them: the light ones keep the
+    // glyphs as drawn, the dark ones give the dark ink the text colour.
+    struct Scheme {
+        const char* name;
+        QColor face, text, disabledText;
+        bool lightFace;
+    };
+    const Scheme schemes[] = {
+        {"Fusion light", QColor(0xef, 0xef, 0xef), Qt::black, QColor(0xbe, 0xbe, 0xbe), true},
+        {"Adwaita light", QColor(0xfa, 0xfa, 0xfa), QColor(0x2e, 0x34, 0x36),
+         QColor(0x92, 0x95, 0x95), true},
+        {"Adwaita dark", QColor(0x35, 0x35, 0x35), QColor(0xee, 0xee, 0xec),
+         QColor(0x91, 0x91, 0x90), false},
+        {"high contrast inverse", QColor(0x2f, 0x2f, 0x2f), Qt::white, QColor(0x9c, 0x9c, 0x9c),
+         false},
+        {"a darker grey", QColor(0x55, 0x55, 0x55), QColor(0xf0, 0xf0, 0xf0),
+         QColor(0x9f, 0x9f, 0x9f), false},
+        {"black and white inverse", Qt::black, Qt::white, QColor(0x80, 0x80, 0x80), false},
+    };
+    for (const bool close : {false, true})
+        for (const int scale : {1, 2, 3, 4})
+            for (const Scheme& s : schemes)
+                QTest::addRow("%s glyph, %s, scale %d", close ? "close" : "convert", s.name, scale)
+                    << close << scale << s.face << s.text << s.disabledText << s.lightFace;
+}
+
+// On a face where the dark ink stands out, the glyph is the one drawn; where
+// it would not, the same pixels carry the button text colours, soft edges
+// halfway to the face, and the dark ink reaches 3:1 against the face.
+void TestPictures::glyphsOnAFace() {
+    QFETCH(bool, close);
     QFETCH(int, scale);
-    const QColor ink(240, 240, 240);
-    const QColor disabledInk(127, 127, 127);
-    const QColor face(68, 68, 68);
-    const QImage designed = load(Pictures::closeGlyph(scale));
-    const QImage inked = load(Pictures::closeGlyph(scale, ink, disabledInk, face));
-    QCOMPARE(inked.size(), designed.size());
-    const QHash<QRgb, QRgb> becomes{{kOlive, kOlive},
-                                    {kCross, ink.rgb()},
-                                    {kCrossEdge, qRgb(154, 154, 154)},
-                                    {kDisabledCross, disabledInk.rgb()},
-                                    {kDisabledCrossEdge, qRgb(97, 97, 97)}};
+    QFETCH(QColor, face);
+    QFETCH(QColor, text);
+    QFETCH(QColor, disabledText);
+    QFETCH(bool, asDrawn);
+
+    const Pictures::ButtonColours colours{face, text, disabledText};
+    const QImage designed =
+        load(close ? Pictures::closeGlyph(scale) : Pictures::umrechGlyph(scale));
+    const QImage shown =
+        load(close ? Pictures::closeGlyph(scale, colours) : Pictures::umrechGlyph(scale, colours));
+    QCOMPARE(shown.size(), designed.size());
+    const QRgb darkInk = close ? kCross : kInk;
+    const QRgb ink = asDrawn ? darkInk : text.rgb();
+    QVERIFY2(Contrast::ratio(QColor(ink), face) >= 3.0, qPrintable(describe(ink)));
+
+    const auto halfway = [&](const QColor& c) {
+        return qRgb((c.red() + face.red()) / 2, (c.green() + face.green()) / 2,
+                    (c.blue() + face.blue()) / 2);
+    };
+    QHash<QRgb, QRgb> becomes;
+    if (!asDrawn) {
+        becomes = close ? QHash<QRgb, QRgb>{{kCross, text.rgb()},
+                                            {kCrossEdge, halfway(text)},
+                                            {kDisabledCross, disabledText.rgb()},
+                                            {kDisabledCrossEdge, halfway(disabledText)}}
+                        : QHash<QRgb, QRgb>{{kInk, text.rgb()}, {kMidGrey, disabledText.rgb()}};
+    }
     for (int y = 0; y < designed.height(); ++y)
-        for (int x = 0; x < designed.width(); ++x)
-            QVERIFY2(
-                inked.pixel(x, y) == becomes.value(designed.pixel(x, y)),
-                qPrintable(
-                    QStringLiteral("at %1,%2: %3").arg(x).arg(y).arg(describe(inked.pixel(x, y)))));
+        for (int x = 0; x < designed.width(); ++x) {
+            const QRgb drawn = designed.pixel(x, y);
+            QVERIFY2(shown.pixel(x, y) == becomes.value(drawn, drawn),
+                     qPrintable(QStringLiteral("at %1,%2: %3 for %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(describe(shown.pixel(x, y)), describe(drawn))));
+        }
 }
 
 void TestPictures::iconTransparency_data() {

@@ -2,16 +2,21 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 
 #include <utility>
 
+#include "application_style.h"
 #include "edit_field.h"
 #include "form_controls.h"
 #include "glyph_button.h"
 #include "label.h"
+#include "pictures.h"
+#include "program.h"
 #include "show_active.h"
 #include "spin_edit.h"
 #include "tform1.h"
@@ -19,7 +24,7 @@
 namespace {
 
 // How a control's stored size applies.
-enum class Sizing { exact, heightFromFont, fitsText, fitsTextFromTheRight };
+enum class Sizing { exact, fitsText, fitsTextFromTheRight };
 
 bool holdsFocus(QWidget* w) {
     QWidget* focus = QApplication::focusWidget();
@@ -53,6 +58,9 @@ class TestTForm1 : public QObject {
     void pictureUnscaledFromTheTopLeft();
     void glyphDrawsNoOlive_data();
     void glyphDrawsNoOlive();
+    void staysLeftToRight();
+    void boundsUnderEveryStyle_data();
+    void boundsUnderEveryStyle();
 };
 
 void TestTForm1::bounds_data() {
@@ -64,25 +72,25 @@ void TestTForm1::bounds_data() {
         Sizing sizing;
     };
     const Row rows[] = {
-        {"zahl", {8, 176, 209, 28}, Sizing::heightFromFont},
+        {"zahl", {8, 176, 209, 28}, Sizing::exact},
         {"Label1", {8, 152, 101, 21}, Sizing::fitsText},
         {"umrech", {8, 8, 130, 33}, Sizing::exact},
         {"abbrech", {307, 8, 130, 33}, Sizing::exact},
         {"Label2", {304, 48, 110, 16}, Sizing::fitsText},
         {"Label3", {8, 48, 130, 17}, Sizing::fitsText},
         {"Label4", {344, 152, 67, 20}, Sizing::fitsTextFromTheRight},
-        {"erg", {235, 176, 200, 28}, Sizing::heightFromFont},
+        {"erg", {235, 176, 200, 28}, Sizing::exact},
         {"Image1", {176, 16, 97, 73}, Sizing::exact},
         {"Label5", {144, 104, 134, 13}, Sizing::fitsText},
         {"Label6", {144, 120, 112, 13}, Sizing::fitsText},
         {"Label7", {144, 136, 180, 13}, Sizing::fitsText},
         {"Label8", {144, 152, 100, 13}, Sizing::fitsText},
         {"Label9", {8, 216, 34, 16}, Sizing::fitsText},
-        {"Bin", {48, 216, 387, 21}, Sizing::heightFromFont},
+        {"Bin", {48, 216, 387, 21}, Sizing::exact},
         {"Label10", {16, 64, 65, 17}, Sizing::exact},
         {"Label11", {296, 64, 65, 17}, Sizing::exact},
-        {"SpinEdit1", {88, 64, 57, 21}, Sizing::heightFromFont},
-        {"SpinEdit2", {368, 64, 49, 21}, Sizing::heightFromFont},
+        {"SpinEdit1", {88, 64, 57, 21}, Sizing::exact},
+        {"SpinEdit2", {368, 64, 49, 21}, Sizing::exact},
         {"Label12", {32, 88, 12, 13}, Sizing::fitsText},
         {"Label13", {312, 88, 12, 13}, Sizing::fitsText},
     };
@@ -104,10 +112,6 @@ void TestTForm1::bounds() {
     switch (sizing) {
         case Sizing::exact:
             QCOMPARE(w->size(), stored.size());
-            break;
-        case Sizing::heightFromFont:
-            QCOMPARE(w->width(), stored.width());
-            QCOMPARE(w->height(), w->sizeHint().height());
             break;
         case Sizing::fitsText:
         case Sizing::fitsTextFromTheRight:
@@ -404,10 +408,10 @@ void TestTForm1::pictureUnscaledFromTheTopLeft() {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.Image1->pixmap().size(), QSize(94, 80));
-    QVERIFY(!form.Image1->hasScaledContents());
-    const QImage shown = form.Image1->grab().toImage();
+    const QImage shown = form.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), QSize(97, 73));
+    QCOMPARE(shown.copy(0, 0, 94, 73),
+             Pictures::formula().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 94, 73));
     QCOMPARE(shown.pixelColor(0, 0), QColor(240, 240, 240));
     QCOMPARE(shown.pixelColor(95, 10), form.palette().color(QPalette::Window));
     QCOMPARE(shown.pixelColor(95, 72), form.palette().color(QPalette::Window));
@@ -435,6 +439,127 @@ void TestTForm1::glyphDrawsNoOlive() {
         }
     }
     QVERIFY(enabledImage);
+}
+
+// A right-to-left application, from the start or from a change while the
+// window is open, draws the window exactly as a left-to-right one does.
+void TestTForm1::staysLeftToRight() {
+    QApplication::setCursorFlashTime(0);  // a steady text cursor in every grab
+    const auto drawn = [](TForm1& form) {
+        form.zahl->deselect();
+        return form.grab().toImage();
+    };
+    // Where two drawings first differ, or an empty text if they do not.
+    const auto difference = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return QStringLiteral("sizes differ");
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    return QStringLiteral("at %1,%2: %3 instead of %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(a.pixelColor(x, y).name(), b.pixelColor(x, y).name());
+        return QString();
+    };
+    TForm1 leftToRight;
+    QVERIFY(showActive(leftToRight));
+    const QImage expected = drawn(leftToRight);
+
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(difference(drawn(leftToRight), expected), QString());
+    leftToRight.close();
+
+    TForm1 rightToLeft;
+    QVERIFY(showActive(rightToLeft));
+    QCOMPARE(difference(drawn(rightToLeft), expected), QString());
+}
+
+void TestTForm1::boundsUnderEveryStyle_data() {
+    QTest::addColumn<QByteArray>("style");
+    for (const QByteArray& style : shippedStyles()) QTest::newRow(style.constData()) << style;
+}
+
+// Whatever size a style would like its fields, selectors and buttons to
+// have, each keeps its designed bounds; no control covers another, the
+// names under the selectors included; and each selector shows "36" whole.
+void TestTForm1::boundsUnderEveryStyle() {
+    QFETCH(QByteArray, style);
+    if (!styleInstalled(style)) QSKIP("the style is not installed here (Debian: adwaita-qt6)");
+    const ApplicationStyle applied(style);
+    Program program;
+    TForm1& form = program.window();
+    QVERIFY(showActive(form));
+    form.SpinEdit1->setValue(36);
+    form.SpinEdit2->setValue(36);
+    form.SpinEdit1->setValue(10);  // names "dezimal" and "36...": the longest texts under them
+    form.SpinEdit2->setValue(16);
+
+    const std::pair<QWidget*, QRect> designed[] = {
+        {form.zahl, {8, 176, 209, 28}},     {form.umrech, {8, 8, 130, 33}},
+        {form.abbrech, {307, 8, 130, 33}},  {form.erg, {235, 176, 200, 28}},
+        {form.Image1, {176, 16, 97, 73}},   {form.Bin, {48, 216, 387, 21}},
+        {form.Label10, {16, 64, 65, 17}},   {form.Label11, {296, 64, 65, 17}},
+        {form.SpinEdit1, {88, 64, 57, 21}}, {form.SpinEdit2, {368, 64, 49, 21}},
+    };
+    for (const auto& [w, bounds] : designed)
+        QVERIFY2(
+            w->geometry() == bounds,
+            qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                           .arg(w->objectName().isEmpty() ? w->accessibleName() : w->objectName())
+                           .arg(w->x())
+                           .arg(w->y())
+                           .arg(w->width())
+                           .arg(w->height())));
+
+    // Labels may touch each other by a row, as their fonts round; nothing
+    // else may touch anything.
+    const auto all = controls(form);
+    for (qsizetype i = 0; i < all.size(); ++i)
+        for (qsizetype j = i + 1; j < all.size(); ++j) {
+            const auto& [a, wa] = all[i];
+            const auto& [b, wb] = all[j];
+            if (qobject_cast<Label*>(wa) && qobject_cast<Label*>(wb) && wa != form.Image1 &&
+                wb != form.Image1)
+                continue;
+            QVERIFY2(!wa->geometry().intersects(wb->geometry()),
+                     qPrintable(QStringLiteral("%1 covers %2")
+                                    .arg(QString::fromLatin1(a), QString::fromLatin1(b))));
+        }
+
+    // "36" whole: from its first character to its end the field does not
+    // scroll, and both ends lie inside the field.
+    for (SpinEdit* selector : {form.SpinEdit1, form.SpinEdit2}) {
+        selector->setValue(36);
+        auto* field = selector->findChild<QLineEdit*>();
+        QCOMPARE(field->text(), QStringLiteral("36"));
+        field->setCursorPosition(2);
+        const QRect end = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        field->setCursorPosition(0);
+        const QRect start = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int wide = field->fontMetrics().horizontalAdvance(QStringLiteral("36"));
+        QCOMPARE(end.center().x() - start.center().x(), wide);
+        QVERIFY(start.center().x() >= 0 && end.center().x() < field->width());
+        QVERIFY(field->height() >= field->fontMetrics().height());
+        QVERIFY(field->geometry().bottom() < selector->height());
+
+        // The arrows, as the selector's style places them, inside it and
+        // clear of each other and of the field.
+        QStyleOptionSpinBox option;
+        option.initFrom(selector);
+        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        option.frame = selector->hasFrame();
+        const QRect up = selector->style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                                           QStyle::SC_SpinBoxUp, selector);
+        const QRect down = selector->style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                                             QStyle::SC_SpinBoxDown, selector);
+        for (const QRect& arrow : {up, down}) {
+            QVERIFY(selector->rect().contains(arrow));
+            QVERIFY(!arrow.intersects(field->geometry()));
+        }
+        QVERIFY2(!up.intersects(down), "the arrows overlap");
+    }
 }
 
 QTEST_MAIN(TestTForm1)
