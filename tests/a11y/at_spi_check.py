@@ -5,7 +5,10 @@ of the input field with a right click and reads its German entries, enters a
 numeral and bases, reads the results back, checks that the program shows up
 as one application only, and ends it with its close button.
 
-Usage: at_spi_check.py PID
+Usage: at_spi_check.py PID [--wayland]
+
+With --wayland the context menu is left out: it needs a right click from
+outside, which only X takes.
 """
 
 import subprocess
@@ -171,7 +174,10 @@ def main():
         fields = fields_of(app) if app is not None else None
 
     check_labels(fields)
-    check_context_menu(fields["Zahl eingeben"])
+    # The right click comes through X's test extension; a Wayland compositor
+    # takes no input from outside.
+    if "--wayland" not in sys.argv[2:]:
+        check_context_menu(fields["Zahl eingeben"])
 
     formula = [a for a in descendants(app) if a.get_role() == Atspi.Role.IMAGE]
     if [a.get_name() for a in formula] != ["Stellenwertformel"]:

@@ -39,6 +39,6 @@ grep -q 'xdg_surface@[0-9]*\.set_window_geometry(0, 0, 451, 272)' "$scratch/stde
     fail "window geometry: $(grep set_window_geometry "$scratch/stderr")"
 grep -q 'xdg_toplevel@[0-9]*\.set_title("Quorvane")' "$scratch/stderr" || fail "title"
 
-/usr/bin/python3 "$here/../a11y/at_spi_check.py" "$pid" || fail "through AT-SPI on Wayland"
+/usr/bin/python3 "$here/../a11y/at_spi_check.py" "$pid" --wayland || fail "through AT-SPI on Wayland"
 expect_exit_0 "pressing Beenden through AT-SPI on Wayland"
 echo "PASS: app id, size and close on Wayland"
