@@ -5,9 +5,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
-#include <QMouseEvent>
-
-#include "stale_press.h"
 
 GlyphButton::GlyphButton(QWidget* parent) : QPushButton(parent) {}
 
@@ -47,12 +44,4 @@ void GlyphButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
-}
-
-void GlyphButton::mousePressEvent(QMouseEvent* event) {
-    if (isStalePress(*event)) {
-        event->accept();
-        return;
-    }
-    QPushButton::mousePressEvent(event);
 }

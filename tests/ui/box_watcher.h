@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -10,7 +11,9 @@
 
 // Watches for the message boxes the window opens while a test drives it,
 // notes what each one shows and closes it the way a user would, so that a
-// box opened inside a handler never leaves the test waiting.
+// box opened inside a handler never leaves the test waiting. It also does
+// what a window manager would around each box: activates it, and the window
+// under it once it is closed.
 class BoxWatcher {
   public:
     enum class Closing { okButton, enterKey, escapeKey, closeBox };
@@ -29,9 +32,11 @@ class BoxWatcher {
     }
 
     void closeBy(Closing closing) { closing_ = closing; }
-    // Lets the left mouse button go over each box before closing it, as when
-    // the box opened under a click still held down.
+    // Lets the left mouse button go over each box as soon as it is active,
+    // as when the box opened under a click still held down.
     void releaseMouseOnTheBox() { releaseMouse_ = true; }
+    // Reads each box for `ms` before closing it.
+    void answerAfter(int ms) { readingTime_ = ms; }
     const QList<Box>& boxes() const { return boxes_; }
     // A box that was still open after it had been closed once; it has then
     // been closed by force.
@@ -56,6 +61,16 @@ class BoxWatcher {
             box->activateWindow();
             return;
         }
+        if (box != reading_) {
+            reading_ = box;
+            readingSince_.start();
+            if (releaseMouse_) {
+                QTest::mouseRelease(box, Qt::LeftButton);
+            }
+        }
+        if (readingSince_.elapsed() < readingTime_) {
+            return;
+        }
         QStringList buttons;
         for (QAbstractButton* button : box->buttons()) {
             buttons << button->text();
@@ -63,10 +78,12 @@ class BoxWatcher {
         boxes_.append({box->windowTitle(), box->text(), box->icon(), buttons,
                        box->defaultButton() == box->button(QMessageBox::Ok)});
         lastClosed_ = box;
-        if (releaseMouse_) {
-            QTest::mouseRelease(box, Qt::LeftButton);
-        }
         close(*box);
+        // A window manager hands the activation back to the window under a
+        // closed box; without one (offscreen, Xvfb) the watcher does.
+        if (!box->isVisible() && box->parentWidget() != nullptr) {
+            box->parentWidget()->window()->activateWindow();
+        }
     }
 
     void close(QMessageBox& box) {
@@ -90,6 +107,9 @@ class BoxWatcher {
     QTimer timer_;
     Closing closing_ = Closing::okButton;
     bool releaseMouse_ = false;
+    int readingTime_ = 0;
+    QPointer<QMessageBox> reading_;
+    QElapsedTimer readingSince_;
     QList<Box> boxes_;
     QPointer<QMessageBox> lastClosed_;
     bool closingFailed_ = false;

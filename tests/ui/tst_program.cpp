@@ -13,6 +13,7 @@
 #include "form_view.h"
 #include "glyph_button.h"
 #include "label.h"
+#include "late_activation.h"
 #include "numeral_reading.h"
 #include "program.h"
 #include "show_active.h"
@@ -85,6 +86,8 @@ class TestProgram : public QObject {
     void typedTargetBase();
     void stepAtALimitRunsNoRequest();
     void aBoxStopsAHeldArrow();
+    void aBoxActivatedLateStillStopsTheArrow_data();
+    void aBoxActivatedLateStillStopsTheArrow();
     void aBoxTakesTheReleaseOfTheClickThatOpenedIt_data();
     void aBoxTakesTheReleaseOfTheClickThatOpenedIt();
     void doubleClickOnTheFreeSurfaceShowsTheInformation();
@@ -436,6 +439,41 @@ void TestProgram::aBoxStopsAHeldArrow() {
     QCOMPARE(watcher_->boxes().size(), 1);
     QCOMPARE(f.SpinEdit1->value(), 9);
     QTest::mouseRelease(f.SpinEdit1, Qt::LeftButton, {}, downArrow);
+}
+
+void TestProgram::aBoxActivatedLateStillStopsTheArrow_data() {
+    QTest::addColumn<bool>("releasedOnTheBox");
+    QTest::newRow("released on the box") << true;
+    QTest::newRow("held while the box is open") << false;
+}
+
+// As aBoxStopsAHeldArrow, but the window under the box does not learn that
+// the box took the activation, and the user reads the box for longer than
+// the arrow waits before it repeats. No repeat may step, and no request may
+// start inside the open box.
+void TestProgram::aBoxActivatedLateStillStopsTheArrow() {
+    QFETCH(bool, releasedOnTheBox);
+    TForm1& f = program_->form;
+    QTest::keyClicks(f.zahl, QStringLiteral("9"));
+    QCOMPARE(f.erg->text(), QStringLiteral("9"));
+    if (releasedOnTheBox) {
+        watcher_->releaseMouseOnTheBox();
+    }
+    watcher_->answerAfter(autoRepeatWindow());
+    const LateActivation late(f);
+
+    const QPoint downArrow(f.SpinEdit1->width() - 4, f.SpinEdit1->height() - 4);
+    QTest::mousePress(f.SpinEdit1, Qt::LeftButton, {}, downArrow);
+    QCOMPARE(watcher_->boxes().size(), 1);
+    QTest::qWait(autoRepeatWindow());
+    QCOMPARE(watcher_->boxes().size(), 1);
+    QCOMPARE(f.SpinEdit1->value(), 9);
+    QCOMPARE(f.Label12->text(), QString());
+    QCOMPARE(f.erg->text(), QStringLiteral("9"));
+    QVERIFY(!watcher_->closingFailed());
+    if (!releasedOnTheBox) {
+        QTest::mouseRelease(f.SpinEdit1, Qt::LeftButton, {}, downArrow);
+    }
 }
 
 void TestProgram::aBoxTakesTheReleaseOfTheClickThatOpenedIt_data() {
