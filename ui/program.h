@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <vector>
+
 #include "conversion_request.h"
 #include "conversion_state.h"
 #include "form_view.h"
@@ -21,6 +23,7 @@ class Program : public QObject {
     static void setUpApplication();
 
     Program();
+    ~Program() override;
 
     TForm1& window() { return Form1; }
 
@@ -36,4 +39,7 @@ class Program : public QObject {
     TForm1 Form1;
     FormView view_{Form1};
     quorvane::ConversionRequest request_{state_, view_};
+    // The window's controls outlive the request by a little, and a focused
+    // field still reports leaving as it is destroyed.
+    std::vector<QMetaObject::Connection> wiring_;
 };
