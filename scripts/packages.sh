@@ -33,4 +33,6 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-d
 # What the tests, the benchmarks and the fuzzer need on top.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libgmp-dev clang libclang-rt-dev xvfb xdotool xclip x11-utils libx11-dev desktop-file-utils appstream dpkg-dev binutils file python3
     # The accessibility test: buses, AT-SPI from Python, and the gtk3 theme.
-    at-spi2-core dbus-daemon dbus-bin python3-gi gir1.2-atspi-2.0 qt6-gtk-platformtheme gnome-themes-extra)
+    at-spi2-core dbus-daemon dbus-bin python3-gi gir1.2-atspi-2.0 qt6-gtk-platformtheme gnome-themes-extra
+    # The window manager of the end-to-end tests, which activates the boxes.
+    openbox)
