@@ -64,6 +64,7 @@ class BoxWatcher {
         if (box != reading_) {
             reading_ = box;
             readingSince_.start();
+            handBackActivation(*box);
             if (releaseMouse_) {
                 QTest::mouseRelease(box, Qt::LeftButton);
             }
@@ -79,11 +80,17 @@ class BoxWatcher {
                        box->defaultButton() == box->button(QMessageBox::Ok)});
         lastClosed_ = box;
         close(*box);
-        // A window manager hands the activation back to the window under a
-        // closed box; without one (offscreen, Xvfb) the watcher does.
-        if (!box->isVisible() && box->parentWidget() != nullptr) {
-            box->parentWidget()->window()->activateWindow();
+    }
+
+    // A window manager hands the activation back to the window under a box
+    // once the box is gone; without one (offscreen, Xvfb) the watcher does,
+    // when the box's own event loop has ended and the box is destroyed.
+    static void handBackActivation(QMessageBox& box) {
+        if (box.parentWidget() == nullptr) {
+            return;
         }
+        QWidget* under = box.parentWidget()->window();
+        QObject::connect(&box, &QObject::destroyed, under, [under] { under->activateWindow(); });
     }
 
     void close(QMessageBox& box) {
