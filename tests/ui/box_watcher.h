@@ -31,6 +31,17 @@ class BoxWatcher {
         timer_.start(5);
     }
 
+    // A window manager hands the activation back to the window under a box
+    // once the box is gone; without one (offscreen, Xvfb) the watcher does,
+    // when the box's own event loop has ended and the box is destroyed.
+    static void handBackActivation(QMessageBox& box) {
+        if (box.parentWidget() == nullptr) {
+            return;
+        }
+        QWidget* under = box.parentWidget()->window();
+        QObject::connect(&box, &QObject::destroyed, under, [under] { under->activateWindow(); });
+    }
+
     void closeBy(Closing closing) { closing_ = closing; }
     // Lets the left mouse button go over each box as soon as it is active,
     // as when the box opened under a click still held down.
@@ -80,17 +91,6 @@ class BoxWatcher {
                        box->defaultButton() == box->button(QMessageBox::Ok)});
         lastClosed_ = box;
         close(*box);
-    }
-
-    // A window manager hands the activation back to the window under a box
-    // once the box is gone; without one (offscreen, Xvfb) the watcher does,
-    // when the box's own event loop has ended and the box is destroyed.
-    static void handBackActivation(QMessageBox& box) {
-        if (box.parentWidget() == nullptr) {
-            return;
-        }
-        QWidget* under = box.parentWidget()->window();
-        QObject::connect(&box, &QObject::destroyed, under, [under] { under->activateWindow(); });
     }
 
     void close(QMessageBox& box) {
