@@ -28,7 +28,8 @@ class Program : public QObject {
     TForm1& window() { return Form1; }
 
   signals:
-    // Goes out as each conversion request starts, whatever event ran it.
+    // Goes out as each event that converts reaches the request, whatever the
+    // event; the request itself refuses one that comes while another runs.
     void requestStarted();
 
   private:
