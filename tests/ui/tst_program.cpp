@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 #include "box_watcher.h"
 #include "edit_field.h"
@@ -85,9 +86,8 @@ class TestProgram : public QObject {
     void typedTargetBase_data();
     void typedTargetBase();
     void stepAtALimitRunsNoRequest();
+    void aBoxStopsAHeldArrow_data();
     void aBoxStopsAHeldArrow();
-    void aBoxActivatedLateStillStopsTheArrow_data();
-    void aBoxActivatedLateStillStopsTheArrow();
     void aBoxTakesTheReleaseOfTheClickThatOpenedIt_data();
     void aBoxTakesTheReleaseOfTheClickThatOpenedIt();
     void doubleClickOnTheFreeSurfaceShowsTheInformation();
@@ -424,34 +424,22 @@ void TestProgram::stepAtALimitRunsNoRequest() {
     QCOMPARE(program_->requests, before + 1);
 }
 
-void TestProgram::aBoxStopsAHeldArrow() {
-    TForm1& f = program_->form;
-    QTest::keyClicks(f.zahl, QStringLiteral("9"));
-    QCOMPARE(f.erg->text(), QStringLiteral("9"));
-
-    // The down arrow steps 10 to 9, where the digit 9 is invalid. The release
-    // never reaches the selector while the box is open; the box must still
-    // end the stepping, not bring one box after another.
-    const QPoint downArrow(f.SpinEdit1->width() - 4, f.SpinEdit1->height() - 4);
-    QTest::mousePress(f.SpinEdit1, Qt::LeftButton, {}, downArrow);
-    QCOMPARE(watcher_->boxes().size(), 1);
-    QTest::qWait(autoRepeatWindow());
-    QCOMPARE(watcher_->boxes().size(), 1);
-    QCOMPARE(f.SpinEdit1->value(), 9);
-    QTest::mouseRelease(f.SpinEdit1, Qt::LeftButton, {}, downArrow);
-}
-
-void TestProgram::aBoxActivatedLateStillStopsTheArrow_data() {
+void TestProgram::aBoxStopsAHeldArrow_data() {
+    QTest::addColumn<bool>("activatedLate");
     QTest::addColumn<bool>("releasedOnTheBox");
-    QTest::newRow("released on the box") << true;
-    QTest::newRow("held while the box is open") << false;
+    QTest::newRow("box activated at once") << false << false;
+    QTest::newRow("box activated late, released on it") << true << true;
+    QTest::newRow("box activated late, held while it is open") << true << false;
 }
 
-// As aBoxStopsAHeldArrow, but the window under the box does not learn that
-// the box took the activation, and the user reads the box for longer than
-// the arrow waits before it repeats. No repeat may step, and no request may
-// start inside the open box.
-void TestProgram::aBoxActivatedLateStillStopsTheArrow() {
+// The down arrow steps 10 to 9, where the digit 9 is invalid. The release
+// never reaches the selector while the box is open; the box must still end
+// the stepping, not bring one box after another, and no request may start
+// inside it. The window under a box activated late does not learn that the
+// box took the activation, and its user reads the box for longer than the
+// arrow waits before it repeats.
+void TestProgram::aBoxStopsAHeldArrow() {
+    QFETCH(bool, activatedLate);
     QFETCH(bool, releasedOnTheBox);
     TForm1& f = program_->form;
     QTest::keyClicks(f.zahl, QStringLiteral("9"));
@@ -459,8 +447,11 @@ void TestProgram::aBoxActivatedLateStillStopsTheArrow() {
     if (releasedOnTheBox) {
         watcher_->releaseMouseOnTheBox();
     }
-    watcher_->answerAfter(autoRepeatWindow());
-    const LateActivation late(f);
+    std::optional<LateActivation> late;
+    if (activatedLate) {
+        watcher_->answerAfter(autoRepeatWindow());
+        late.emplace(f);
+    }
 
     const QPoint downArrow(f.SpinEdit1->width() - 4, f.SpinEdit1->height() - 4);
     QTest::mousePress(f.SpinEdit1, Qt::LeftButton, {}, downArrow);
