@@ -27,12 +27,12 @@ void GlyphButton::setGlyph(const QPixmap& images) {
 }
 
 // Qt's own handling of an access key that names only this button draws it
-// pressed and clicks it 100 ms later, from a timer (animateClick). Until then
-// the keys typed after the access key reach the focused field and convert
-// first, and Alt+B's close would wait for the timer, so the conversion the
-// key asked for would not come in the order of the user's keys. That is all
-// it lacks here: a key that several controls share is left to Qt, which moves
-// the focus between them instead of clicking.
+// pressed and clicks it 100 ms later, from a timer (animateClick). Keys typed
+// within those 100 ms reach the focused field and convert before the click
+// does, so the conversions would not follow the order of the user's keys. A
+// click at once is what Qt's handling lacks; its pressed look goes with it.
+// A key that several controls share is left to Qt, which moves the focus
+// between them instead of clicking.
 bool GlyphButton::event(QEvent* event) {
     if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
         if (isEnabled()) {
