@@ -60,6 +60,15 @@ std::uint32_t ConversionRequest::Konvert(std::string_view s) {
 }
 
 void ConversionRequest::umrechClick() {
+    if (running_) {
+        return;
+    }
+    running_ = true;
+    convert();
+    running_ = false;
+}
+
+void ConversionRequest::convert() {
     view_.setLabel12Caption(BasisName(view_.SpinEdit1Value()));
     view_.setLabel13Caption(BasisName(view_.SpinEdit2Value()));
     ZahlenZuweisen();

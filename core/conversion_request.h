@@ -32,12 +32,18 @@ class ConversionRequest {
 
     // Names both bases, reads everything again and, when the reading
     // succeeded, writes the value in the target base and in grouped binary.
-    // After a failure both result fields keep their texts.
+    // After a failure both result fields keep their texts. A request asked
+    // for while one runs, also from inside its error box, does nothing: it
+    // would clear Fehler under the running one, which would then write a
+    // result from its failed reading.
     void umrechClick();
 
   private:
+    void convert();
+
     ConversionState& state_;
     View& view_;
+    bool running_ = false;
 };
 
 }  // namespace quorvane

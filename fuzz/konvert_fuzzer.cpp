@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to Konvert: the first byte picks the input base, the
-// second the target base, the rest is the numeral. Aborts when an invariant
-// of the reading or the writing breaks.
+// second the target base, the rest is the numeral. Aborts when the reading or
+// the writing departs from the tests' own statement of the rules, or when one
+// of their invariants breaks.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,9 +10,9 @@
 
 #include "box_counting_view.h"
 #include "conversion_request.h"
-#include "digits.h"
 #include "numeral_reading.h"
 #include "numeral_writing.h"
+#include "reference_numeral.h"
 
 namespace {
 
@@ -44,24 +45,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ConversionRequest request(state, view);
     const std::uint32_t value = request.Konvert(text);
 
-    require(view.boxes <= 1);
-    require(view.boxes == (state.Fehler && !text.empty() ? 1 : 0));
+    using Outcome = oracle::Reading::Outcome;
+    const oracle::Reading expected = oracle::expectedReading(text, inputBase);
+    const bool failed =
+        expected.outcome == Outcome::invalidDigit || expected.outcome == Outcome::tooBig;
+    require(view.boxes == (failed ? 1 : 0));
+    // An empty text leaves the raised flag as it was.
+    require(state.Fehler == (expected.outcome != Outcome::value));
+    const ReadOutcome outcome = readNumeral(text, inputBase).outcome;
+    require((outcome == ReadOutcome::invalidDigit) == (expected.outcome == Outcome::invalidDigit));
+    require((outcome == ReadOutcome::tooBig) == (expected.outcome == Outcome::tooBig));
     if (state.Fehler) {
         return 0;
     }
-    require(value <= 2147483647u);
-    // Written in the base it was read in, the value reads back unchanged. The
-    // target base may need more digits than reading accepts, so there only the
-    // digits are checked.
+    require(value == expected.value && value <= oracle::kLargestValue);
+    // Written in the base it was read in, the value reads back unchanged.
     const NumeralReading roundTrip = readNumeral(ZielText(value, inputBase), inputBase);
     require(roundTrip.outcome == ReadOutcome::read && roundTrip.value == value);
-    const std::string target = ZielText(value, targetBase);
-    require(!target.empty() && (target.size() == 1 || target[0] != '0'));
-    for (const char c : target) {
-        require(ZiffernWert(c) >= 0 && ZiffernWert(c) < targetBase);
-    }
-    for (const char c : BinaerText(value)) {
-        require(c == '0' || c == '1' || c == ' ');
-    }
+    require(ZielText(value, targetBase) == oracle::digitsOf(value, targetBase));
+    require(BinaerText(value) == oracle::groupedBinary(value));
     return 0;
 }

@@ -51,4 +51,6 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libgmp-dev clang libclang-rt-dev py
     # The window under the Adwaita styles users of Qt programs choose.
     adwaita-qt6
     # The program on Wayland, in a headless compositor.
-    weston qt6-wayland)
+    weston qt6-wayland
+    # The window manager of the end-to-end tests, which activates the boxes.
+    openbox)

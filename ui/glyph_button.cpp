@@ -5,12 +5,11 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
-#include <QMouseEvent>
+#include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 #include "scaled_icon_engine.h"
-#include "stale_press.h"
 
 GlyphButton::GlyphButton(QWidget* parent) : QPushButton(parent) {}
 
@@ -27,8 +26,15 @@ void GlyphButton::setGlyph(const QSize& size, const std::function<QPixmap(int sc
     setIconSize(size);
 }
 
+// Qt's own handling of an access key that names only this button draws it
+// pressed and clicks it 100 ms later, from a timer (animateClick). Keys typed
+// within those 100 ms reach the focused field and convert before the click
+// does, so the conversions would not follow the order of the user's keys. A
+// click at once is what Qt's handling lacks; its pressed look goes with it.
+// A key that several controls share is left to Qt, which moves the focus
+// between them instead of clicking.
 bool GlyphButton::event(QEvent* event) {
-    if (event->type() == QEvent::Shortcut) {
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
         if (isEnabled()) {
             click();
         }
@@ -57,12 +63,4 @@ void GlyphButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
-}
-
-void GlyphButton::mousePressEvent(QMouseEvent* event) {
-    if (isStalePress(*event)) {
-        event->accept();
-        return;
-    }
-    QPushButton::mousePressEvent(event);
 }

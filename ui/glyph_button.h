@@ -6,8 +6,7 @@
 
 // A push button with a glyph left of its caption. Its access key clicks it
 // where the focus is, without taking the focus; Enter on the focused button
-// clicks it as Space does. A press whose button is already up again when it
-// arrives does nothing.
+// clicks it as Space does.
 class GlyphButton : public QPushButton {
     Q_OBJECT
   public:
@@ -25,5 +24,4 @@ class GlyphButton : public QPushButton {
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 };

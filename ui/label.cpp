@@ -1,6 +1,6 @@
 #include "label.h"
 
-#include <QMouseEvent>
+#include <QEvent>
 
 Label::Label(QWidget* parent, Size size) : QLabel(parent), autoSize_(size == Size::fitsText) {
     setWordWrap(false);
@@ -17,10 +17,6 @@ void Label::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         fitToText();
     }
-}
-
-void Label::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
 }
 
 void Label::fitToText() {

@@ -2,11 +2,9 @@
 
 #include <QLabel>
 
-// A caption or a picture on the window. It keeps a double click to itself,
-// so that only the window's free surface reacts to one. With auto size, it
-// takes the size of its text, on one line, from its top-left corner, or from
-// its top-right one once told to keep its right edge; without, it keeps the
-// size it is given.
+// A caption or a picture on the window. With auto size, it takes the size of
+// its text, on one line, from its top-left corner, or from its top-right one
+// once told to keep its right edge; without, it keeps the size it is given.
 class Label : public QLabel {
     Q_OBJECT
   public:
@@ -22,7 +20,6 @@ class Label : public QLabel {
 
   protected:
     void changeEvent(QEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     void fitToText();

@@ -44,9 +44,4 @@ void showMessage(QWidget* window, QMessageBox::Icon kind, const QString& text) {
     box.setEscapeButton(QMessageBox::Ok);
     keepLinesWhole(box);
     box.exec();
-    // Without a window manager to hand it back, the focus would stay nowhere
-    // once the box is gone; the user carries on where the box interrupted.
-    if (window != nullptr) {
-        window->activateWindow();
-    }
 }

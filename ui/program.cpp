@@ -40,14 +40,22 @@ void Program::setUpApplication() {
 Program::Program() {
     request_.FormCreate();
 
-    connect(Form1.zahl, &QLineEdit::textChanged, this, &Program::umrechClick);
-    connect(Form1.zahl, &EditField::left, this, &Program::umrechClick);
-    connect(Form1.umrech, &QPushButton::clicked, this, &Program::umrechClick);
-    connect(Form1.erg, &EditField::entered, this, &Program::umrechClick);
-    connect(Form1.erg, &EditField::left, this, &Program::umrechClick);
-    connect(Form1.SpinEdit1, &SpinEdit::changed, this, &Program::umrechClick);
-    connect(Form1.SpinEdit2, &SpinEdit::changed, this, &Program::umrechClick);
-    connect(&Form1, &TForm1::doubleClicked, this, &Program::FormDblClick);
+    wiring_ = {
+        connect(Form1.zahl, &QLineEdit::textChanged, this, &Program::umrechClick),
+        connect(Form1.zahl, &EditField::left, this, &Program::umrechClick),
+        connect(Form1.umrech, &QPushButton::clicked, this, &Program::umrechClick),
+        connect(Form1.erg, &EditField::entered, this, &Program::umrechClick),
+        connect(Form1.erg, &EditField::left, this, &Program::umrechClick),
+        connect(Form1.SpinEdit1, &SpinEdit::changed, this, &Program::umrechClick),
+        connect(Form1.SpinEdit2, &SpinEdit::changed, this, &Program::umrechClick),
+        connect(&Form1, &TForm1::doubleClicked, this, &Program::FormDblClick),
+    };
+}
+
+Program::~Program() {
+    for (const QMetaObject::Connection& connection : wiring_) {
+        disconnect(connection);
+    }
 }
 
 void Program::umrechClick() {

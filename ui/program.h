@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <vector>
+
 #include "conversion_request.h"
 #include "conversion_state.h"
 #include "form_view.h"
@@ -22,11 +24,13 @@ class Program : public QObject {
     static void setUpApplication();
 
     Program();
+    ~Program() override;
 
     TForm1& window() { return Form1; }
 
   signals:
-    // Goes out as each conversion request starts, whatever event ran it.
+    // Goes out as each event that converts reaches the request, whatever the
+    // event; the request itself refuses one that comes while another runs.
     void requestStarted();
 
   private:
@@ -37,4 +41,7 @@ class Program : public QObject {
     TForm1 Form1;
     FormView view_{Form1};
     quorvane::ConversionRequest request_{state_, view_};
+    // The window's controls outlive the request by a little, and a focused
+    // field still reports leaving as it is destroyed.
+    std::vector<QMetaObject::Connection> wiring_;
 };

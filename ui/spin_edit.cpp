@@ -1,12 +1,9 @@
 #include "spin_edit.h"
 
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include <algorithm>
 #include <limits>
-
-#include "stale_press.h"
 
 namespace {
 
@@ -85,19 +82,6 @@ void SpinEdit::stepBy(int steps) {
         setValue(stepped);
     }
     selectAll();
-}
-
-void SpinEdit::mousePressEvent(QMouseEvent* event) {
-    if (isStalePress(*event)) {
-        event->accept();
-        return;
-    }
-    QSpinBox::mousePressEvent(event);
-}
-
-void SpinEdit::mouseDoubleClickEvent(QMouseEvent* event) {
-    QSpinBox::mouseDoubleClickEvent(event);
-    event->accept();
 }
 
 void SpinEdit::reportTextChange() {

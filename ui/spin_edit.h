@@ -5,9 +5,7 @@
 // A whole-number selector that always holds a value within its range, while
 // its field shows what the user typed: a typed number beyond a limit reads
 // as that limit, an empty text or a lone sign leaves the value as it was, and
-// anything but digits after an optional sign cannot be typed. A double
-// click anywhere on it, its frame included, stays with it, and a press whose
-// button is already up again when it arrives does nothing. changed() comes
+// anything but digits after an optional sign cannot be typed. changed() comes
 // once for every change of the shown text, with value() already updated.
 // The field goes on showing what was typed when the focus leaves it, on
 // Enter, and whenever it is shown again; a step moves the value from there
@@ -27,8 +25,6 @@ class SpinEdit : public QSpinBox {
     QValidator::State validate(QString& input, int& pos) const override;
     int valueFromText(const QString& text) const override;
     QString textFromValue(int value) const override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     void reportTextChange();

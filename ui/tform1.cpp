@@ -19,6 +19,7 @@
 #include "picture.h"
 #include "pictures.h"
 #include "spin_edit.h"
+#include "stale_press_filter.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ struct TForm1::Look {
     Anchor anchor = Anchor::left;
 };
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent), stalePresses_(new StalePressFilter(this)) {
     setWindowTitle(QStringLiteral("Quorvane"));
     // The layout reads from left to right: a label stands left of its field,
     // a glyph left of its caption. Under a right-to-left application (a
@@ -247,6 +248,7 @@ Control* TForm1::place(Control* control, const Look& look) {
     if (look.ink.isValid() || look.background.isValid()) {
         inked_.push_back({control, look.ink, look.background});
     }
+    control->installEventFilter(stalePresses_);
     control->setToolTip(QString::fromUtf8(look.tip));
     control->setAccessibleName(QString::fromUtf8(look.name));
 
@@ -294,9 +296,11 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     }
 }
 
+// A control that does nothing with a double click, as a label or a
+// selector's frame, passes it on to the window; it still fell on that control.
 void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr) {
         emit doubleClicked();
     }
 }

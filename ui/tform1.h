@@ -1,10 +1,13 @@
 #pragma once
 
-// The program's one window. It holds the 21 controls at their fixed pixel
-// places and nothing else: the conversion itself lives in the core library,
-// which reaches these controls only through FormView, its view of them,
-// and FormEvents binds their events to it. The small widget classes used
-// here (EditField, SpinEdit, Label, Picture, GlyphButton) give the controls the
+// How the program is put together: Program makes the conversion state, this
+// window, FormView (the window as the core's view) and the core's
+// ConversionRequest, and connects the controls' signals to the request. The
+// conversion lives in core/ and reaches the controls only through FormView.
+// This window holds the 21 controls at their fixed places and the rules that
+// concern all of them: which double click falls on its free surface, and
+// which mouse input comes too late to count (StalePressFilter). The widget
+// classes (EditField, SpinEdit, Label, Picture, GlyphButton) give single controls the
 // behaviour the conversion relies on.
 
 #include <QColor>
@@ -18,6 +21,7 @@ class GlyphButton;
 class Label;
 class Picture;
 class SpinEdit;
+class StalePressFilter;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -51,8 +55,8 @@ class TForm1 : public QWidget {
     Label* Label13;
 
   signals:
-    // A double click with the left button on the window's free surface;
-    // the controls keep their double clicks to themselves.
+    // A double click with the left button on the window's free surface, where
+    // no control lies under the mouse.
     void doubleClicked();
 
   protected:
@@ -74,6 +78,8 @@ class TForm1 : public QWidget {
         Anchor anchor;
     };
     std::vector<Anchored> anchored_;
+
+    StalePressFilter* stalePresses_;
 
     // Colours and pictures as the user's colour scheme lets the design show
     // them; again whenever it changes. The pictures follow the display's

@@ -163,5 +163,30 @@ TEST_F(RequestTest, AClampMessageReplacesTheEmptyNameAndGoesWhenTheBaseIsBack) {
     EXPECT_EQ(view.shown("Label12"), "");
 }
 
+// A request that comes while another one's error box is open, as a held
+// arrow's repeat can bring one, must not run: it would clear Fehler and let
+// the outer request write a result from its failed reading.
+TEST_F(RequestTest, ARequestAskedForWhileTheErrorBoxIsOpenDoesNothing) {
+    view.zahl = "42";
+    request();
+    view.zahl = "4x";
+    view.whileBoxOpen = [this] {
+        view.zahl = "7";
+        conversion.umrechClick();
+    };
+    EXPECT_EQ(request(), (Log{"read SpinEdit1", "set Label12: dezimal", "read SpinEdit2",
+                              "set Label13: hexadezimal", "read SpinEdit1", "read SpinEdit2",
+                              "read zahl", "box: " + std::string(kInvalidDigitMessage)}));
+    EXPECT_TRUE(state.Fehler);
+    EXPECT_EQ(view.shown("erg"), "2A");
+    EXPECT_EQ(view.shown("Bin"), "10  1010");
+
+    // Once the box is closed, requests run again.
+    view.whileBoxOpen = nullptr;
+    request();
+    EXPECT_FALSE(state.Fehler);
+    EXPECT_EQ(view.shown("erg"), "7");
+}
+
 }  // namespace
 }  // namespace quorvane

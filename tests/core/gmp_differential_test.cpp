@@ -1,5 +1,6 @@
-// GMP is the reference here: every numeral is read by GMP as well, and the
-// expected outcome follows from the acceptance rule applied to GMP's value.
+// GMP is the reference for the arithmetic here: every numeral is read by GMP
+// as well, and the expected outcome follows from the acceptance rule applied
+// to GMP's value. Stripping, digits and grouping are the tests' own rules.
 #include <gmp.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include "numeral_reading.h"
 #include "numeral_writing.h"
+#include "reference_numeral.h"
 
 namespace quorvane {
 namespace {
@@ -36,41 +38,6 @@ class Mpz {
     mpz_t v_;
 };
 
-// The leading run of zeros and blanks goes, one character at a time, but the
-// text never becomes empty; a lone blank left over reads as 0.
-std::string stripped(std::string text) {
-    while (text.size() > 1 && (text[0] == '0' || text[0] == ' ')) {
-        text.erase(0, 1);
-    }
-    return text == " " ? "0" : text;
-}
-
-bool allDigitsOf(const std::string& text, int basis) {
-    static const std::string kLower = "0123456789abcdefghijklmnopqrstuvwxyz";
-    for (char c : text) {
-        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-        const auto at = kLower.find(lower);
-        if (lower == '\0' || at == std::string::npos || static_cast<int>(at) >= basis) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Two blanks before every complete group of four, counted from the right.
-std::string regrouped(const std::string& bits) {
-    if (bits == "0") {
-        return "  0";
-    }
-    std::string out;
-    const std::size_t head = bits.size() % 4;
-    out += bits.substr(0, head);
-    for (std::size_t i = head; i < bits.size(); i += 4) {
-        out += "  " + bits.substr(i, 4);
-    }
-    return out;
-}
-
 void expectSameAsGmp(const std::string& text, int basis) {
     SCOPED_TRACE(::testing::Message() << "\"" << text << "\" in base " << basis);
     const NumeralReading reading = readNumeral(text, basis);
@@ -78,8 +45,8 @@ void expectSameAsGmp(const std::string& text, int basis) {
         EXPECT_EQ(reading.outcome, ReadOutcome::empty);
         return;
     }
-    const std::string numeral = stripped(text);
-    if (!allDigitsOf(numeral, basis)) {
+    const std::string numeral = oracle::stripped(text);
+    if (!oracle::allDigitsOf(numeral, basis)) {
         EXPECT_EQ(reading.outcome, ReadOutcome::invalidDigit);
         return;
     }
@@ -90,22 +57,22 @@ void expectSameAsGmp(const std::string& text, int basis) {
     mpz_fdiv_q_ui(withoutLast.get(), value.get(), basis);
     mpz_mul_ui(withoutLast.get(), withoutLast.get(), basis);
     const bool accepted =
-        numeral.size() == 1 || mpz_cmp_ui(withoutLast.get(), 4294967295ul / basis) < 0;
+        numeral.size() == 1 || mpz_cmp_ui(withoutLast.get(), oracle::kSumLimit / basis) < 0;
     if (!accepted) {
         EXPECT_EQ(reading.outcome, ReadOutcome::tooBig);
         return;
     }
     ASSERT_EQ(reading.outcome, ReadOutcome::read);
-    ASSERT_LE(mpz_cmp_ui(value.get(), 2147483647ul), 0);
+    ASSERT_LE(mpz_cmp_ui(value.get(), oracle::kLargestValue), 0);
     EXPECT_EQ(reading.value, mpz_get_ui(value.get()));
     EXPECT_EQ(ZielText(reading.value, basis), value.str(basis));
-    EXPECT_EQ(BinaerText(reading.value), regrouped(value.str(2)));
+    EXPECT_EQ(BinaerText(reading.value), oracle::grouped(value.str(2)));
 }
 
 TEST(AgainstGmp, LargestAcceptedNumeralAndTheNextOneInEveryBase) {
     for (int basis = 2; basis <= 36; ++basis) {
         // The largest V of two or more digits with basis * (V div basis) below the limit.
-        const unsigned long limit = 4294967295ul / basis;
+        const unsigned long limit = oracle::kSumLimit / basis;
         const unsigned long largest = (limit - 1) / basis * basis + (basis - 1);
         Mpz value(largest);
         expectSameAsGmp(value.str(basis), basis);

@@ -9,14 +9,14 @@ program=$1
 close_window=$2
 source "$(dirname "$0")/harness.sh"
 
-# Starts the program and gives its window the keyboard focus, as clicking
-# into it would; there is no window manager to do that.
+# Starts the program and waits until the window manager has made its window
+# the active one.
 start_program() {
     "$program" 2>"$scratch/stderr" &
     pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1) ||
         fail "no visible window titled Quorvane"
-    xdotool windowfocus --sync "$window"
+    xdotool windowactivate --sync "$window"
 }
 
 # Clicks at x y of the window, then selects the focused field's text and
@@ -41,6 +41,7 @@ expect_results() {
 }
 
 start_xvfb
+start_window_manager
 start_program
 
 # The focus starts in zahl with its text selected: typing replaces it.
@@ -62,18 +63,26 @@ expect_results "ZZ" "101  0000  1111" "ZZ from base 36 to 40, read as 36"
 selector=$(read_field 390 74)
 [ "$selector" = "40" ] || fail "the target base shows '$selector' after leaving it, not '40'"
 
-# An invalid digit: one error box, closed by Enter, and no second one.
+# An invalid digit: one error box, closed by Enter once active, and no second
+# one.
 type_into 390 74 "10"
 type_into 100 190 "7_"
 box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Error$' | head -n 1) ||
     fail "no error box for an invalid digit"
-xdotool windowfocus --sync "$box" key Return
+xdotool windowactivate --sync "$box" key Return
 for _ in $(seq 100); do
     xdotool search --onlyvisible --name '^Error$' >/dev/null || break
     sleep 0.05
 done
 sleep 0.3
 xdotool search --onlyvisible --name '^Error$' >/dev/null && fail "the error box is still or again open"
+# The window manager hands the activation back to the window; the program
+# asks for nothing.
+for _ in $(seq 100); do
+    [ "$(xdotool getactivewindow)" = "$window" ] && break
+    sleep 0.05
+done
+[ "$(xdotool getactivewindow)" = "$window" ] || fail "the window is not active again after the box"
 # The focus is back in zahl: mending the numeral converts again.
 xdotool key BackSpace
 expect_results "7" "111" "after the error box"

@@ -1,11 +1,11 @@
 # Sourced by the scripts that run the program in a virtual X server. Gives the
 # script a scratch folder and, when it ends, stops the program whose id it
-# keeps in pid and the server, and removes the folder.
+# keeps in pid, the window manager and the server, and removes the folder.
 
 scratch=$(mktemp -d)
-pid="" xvfb_pid=""
+pid="" wm_pid="" xvfb_pid=""
 cleanup() {
-    kill $pid $xvfb_pid 2>/dev/null || true
+    kill $pid $wm_pid $xvfb_pid 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -33,6 +33,20 @@ start_xvfb() {
     done
     [ -s "$scratch/display" ] || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$scratch/display")"
+}
+
+# start_window_manager: starts openbox on the display and waits until it
+# manages windows. It activates each new window, a message box too, and hands
+# the activation back to the window under a box once the box is closed, as a
+# user's desktop does; the program itself does neither.
+start_window_manager() {
+    HOME="$scratch" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start: $(cat "$scratch/openbox.log")"
 }
 
 # expect_exit_0 WHAT: waits up to 10 s for the program to end after WHAT and

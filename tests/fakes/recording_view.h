@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ class RecordingView : public View {
     std::string zahl = "1";
     // Reads are logged as well: their order against the writes is part of the contract.
     mutable std::vector<std::string> log;
+    // Runs while an error box is open, after it has been logged: what the
+    // window could deliver from inside the box's own event loop.
+    std::function<void()> whileBoxOpen;
 
     std::int32_t SpinEdit1Value() const override {
         note("read SpinEdit1");
@@ -44,7 +48,12 @@ class RecordingView : public View {
     void setLabel13Caption(std::string_view text) override { set("Label13", text); }
     void setErgText(std::string_view text) override { set("erg", text); }
     void setBinText(std::string_view text) override { set("Bin", text); }
-    void showErrorBox(std::string_view text) override { note("box: " + std::string(text)); }
+    void showErrorBox(std::string_view text) override {
+        note("box: " + std::string(text));
+        if (whileBoxOpen) {
+            whileBoxOpen();
+        }
+    }
 
     // The text `control` shows now: the last one written to it, kept across log.clear().
     std::string shown(const std::string& control) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,7 +16,9 @@
 
 // Watches for the message boxes the window opens while a test drives it,
 // notes what each one shows and closes it the way a user would, so that a
-// box opened inside a handler never leaves the test waiting.
+// box opened inside a handler never leaves the test waiting. It also does
+// what a window manager would around each box: activates it, and the window
+// under it once it is closed.
 class BoxWatcher {
   public:
     enum class Closing { okButton, enterKey, escapeKey, closeBox };
@@ -40,10 +43,23 @@ class BoxWatcher {
         timer_.start(5);
     }
 
+    // A window manager hands the activation back to the window under a box
+    // once the box is gone; without one (offscreen, Xvfb) the watcher does,
+    // when the box's own event loop has ended and the box is destroyed.
+    static void handBackActivation(QMessageBox& box) {
+        if (box.parentWidget() == nullptr) {
+            return;
+        }
+        QWidget* under = box.parentWidget()->window();
+        QObject::connect(&box, &QObject::destroyed, under, [under] { under->activateWindow(); });
+    }
+
     void closeBy(Closing closing) { closing_ = closing; }
-    // Lets the left mouse button go over each box before closing it, as when
-    // the box opened under a click still held down.
+    // Lets the left mouse button go over each box as soon as it is active,
+    // as when the box opened under a click still held down.
     void releaseMouseOnTheBox() { releaseMouse_ = true; }
+    // Reads each box for `ms` before closing it.
+    void answerAfter(int ms) { readingTime_ = ms; }
     const QList<Box>& boxes() const { return boxes_; }
     // A box that was still open after it had been closed once; it has then
     // been closed by force.
@@ -68,6 +84,17 @@ class BoxWatcher {
             box->activateWindow();
             return;
         }
+        if (box != reading_) {
+            reading_ = box;
+            readingSince_.start();
+            handBackActivation(*box);
+            if (releaseMouse_) {
+                QTest::mouseRelease(box, Qt::LeftButton);
+            }
+        }
+        if (readingSince_.elapsed() < readingTime_) {
+            return;
+        }
         QStringList buttons;
         for (QAbstractButton* button : box->buttons()) {
             buttons << button->text();
@@ -77,9 +104,6 @@ class BoxWatcher {
         measureText(*box, seen);
         boxes_.append(seen);
         lastClosed_ = box;
-        if (releaseMouse_) {
-            QTest::mouseRelease(box, Qt::LeftButton);
-        }
         close(*box);
     }
 
@@ -132,6 +156,9 @@ class BoxWatcher {
     QTimer timer_;
     Closing closing_ = Closing::okButton;
     bool releaseMouse_ = false;
+    int readingTime_ = 0;
+    QPointer<QMessageBox> reading_;
+    QElapsedTimer readingSince_;
     QList<Box> boxes_;
     QPointer<QMessageBox> lastClosed_;
     bool closingFailed_ = false;

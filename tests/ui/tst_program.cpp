@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <optional>
 
 #include "box_watcher.h"
 #include "edit_field.h"
@@ -17,6 +18,7 @@
 #include "form_view.h"
 #include "glyph_button.h"
 #include "label.h"
+#include "late_activation.h"
 #include "numeral_reading.h"
 #include "program.h"
 #include "show_active.h"
@@ -88,6 +90,7 @@ class TestProgram : public QObject {
     void typedTargetBase_data();
     void typedTargetBase();
     void stepAtALimitRunsNoRequest();
+    void aBoxStopsAHeldArrow_data();
     void aBoxStopsAHeldArrow();
     void aBoxTakesTheReleaseOfTheClickThatOpenedIt_data();
     void aBoxTakesTheReleaseOfTheClickThatOpenedIt();
@@ -432,21 +435,47 @@ void TestProgram::stepAtALimitRunsNoRequest() {
     QCOMPARE(program_->requests, before + 1);
 }
 
+void TestProgram::aBoxStopsAHeldArrow_data() {
+    QTest::addColumn<bool>("activatedLate");
+    QTest::addColumn<bool>("releasedOnTheBox");
+    QTest::newRow("box activated at once") << false << false;
+    QTest::newRow("box activated late, released on it") << true << true;
+    QTest::newRow("box activated late, held while it is open") << true << false;
+}
+
+// The down arrow steps 10 to 9, where the digit 9 is invalid. The release
+// never reaches the selector while the box is open; the box must still end
+// the stepping, not bring one box after another, and no request may start
+// inside it. The window under a box activated late does not learn that the
+// box took the activation, and its user reads the box for longer than the
+// arrow waits before it repeats.
 void TestProgram::aBoxStopsAHeldArrow() {
+    QFETCH(bool, activatedLate);
+    QFETCH(bool, releasedOnTheBox);
     TForm1& f = program_->form;
     QTest::keyClicks(f.zahl, QStringLiteral("9"));
     QCOMPARE(f.erg->text(), QStringLiteral("9"));
+    if (releasedOnTheBox) {
+        watcher_->releaseMouseOnTheBox();
+    }
+    std::optional<LateActivation> late;
+    if (activatedLate) {
+        watcher_->answerAfter(autoRepeatWindow());
+        late.emplace(f);
+    }
 
-    // The down arrow steps 10 to 9, where the digit 9 is invalid. The release
-    // never reaches the selector while the box is open; the box must still
-    // end the stepping, not bring one box after another.
     const QPoint downArrow(f.SpinEdit1->width() - 4, f.SpinEdit1->height() - 4);
     QTest::mousePress(f.SpinEdit1, Qt::LeftButton, {}, downArrow);
     QCOMPARE(watcher_->boxes().size(), 1);
     QTest::qWait(autoRepeatWindow());
     QCOMPARE(watcher_->boxes().size(), 1);
     QCOMPARE(f.SpinEdit1->value(), 9);
-    QTest::mouseRelease(f.SpinEdit1, Qt::LeftButton, {}, downArrow);
+    QCOMPARE(f.Label12->text(), QString());
+    QCOMPARE(f.erg->text(), QStringLiteral("9"));
+    QVERIFY(!watcher_->closingFailed());
+    if (!releasedOnTheBox) {
+        QTest::mouseRelease(f.SpinEdit1, Qt::LeftButton, {}, downArrow);
+    }
 }
 
 void TestProgram::aBoxTakesTheReleaseOfTheClickThatOpenedIt_data() {

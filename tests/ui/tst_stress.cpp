@@ -37,12 +37,14 @@
 #include <random>
 #include <vector>
 
+#include "box_watcher.h"
 #include "edit_field.h"
 #include "form_controls.h"
 #include "glyph_button.h"
 #include "program.h"
 #include "show_active.h"
 #include "spin_edit.h"
+#include "stress_model.h"
 #include "tform1.h"
 
 namespace {
@@ -53,105 +55,6 @@ constexpr int kDefaultEvents = 10000;
 constexpr int kFocusTimeoutMs = 5000;
 constexpr int kRecentEvents = 8;
 
-constexpr int kMinBase = 2;
-constexpr int kMaxBase = 36;
-constexpr std::uint64_t kSumLimit = 4294967295u;
-
-QString invalidDigitText() {
-    return QStringLiteral(
-        " Ziffer außerhalb des gültigen Bereichs! Bitte nur gültige Werte eingeben.");
-}
-QString tooBigText() {
-    return QStringLiteral(" Zahl zu groß! Bitte kleinere Werte eingeben.");
-}
-
-bool isBase(int value) {
-    return value >= kMinBase && value <= kMaxBase;
-}
-
-// What reading a numeral must give.
-struct Reading {
-    enum class Outcome { empty, value, invalidDigit, tooBig };
-    Outcome outcome;
-    std::uint32_t value = 0;
-};
-
-int digitValue(char c) {
-    if (c >= 'a' && c <= 'z') {
-        c = static_cast<char>(c - 32);
-    }
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'Z') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-// Reads the UTF-8 bytes of `text` in `base` by the reading rules: leading
-// zeros and blanks go but the last byte stays, a lone blank is 0, ASCII
-// letters fold, every byte must be a digit below the base, and a numeral of
-// two or more digits is refused once its value with the last digit replaced
-// by zero reaches 4294967295 div base.
-Reading expectedReading(const QByteArray& text, int base) {
-    if (text.isEmpty()) {
-        return {Reading::Outcome::empty};
-    }
-    qsizetype start = 0;
-    while (start < text.size() - 1 && (text[start] == '0' || text[start] == ' ')) {
-        ++start;
-    }
-    const QByteArray numeral = text.mid(start) == " " ? QByteArray("0") : text.mid(start);
-    std::vector<int> digits;
-    digits.reserve(static_cast<std::size_t>(numeral.size()));
-    for (const char c : numeral) {
-        const int digit = digitValue(c);
-        if (digit < 0 || digit >= base) {
-            return {Reading::Outcome::invalidDigit};
-        }
-        digits.push_back(digit);
-    }
-    // The value of all digits but the last only grows from one digit to the
-    // next, so the first one that reaches the limit decides.
-    const std::uint64_t limit = kSumLimit / static_cast<std::uint64_t>(base);
-    std::uint64_t head = 0;
-    for (std::size_t i = 0; i + 1 < digits.size(); ++i) {
-        head = head * base + digits[i];
-        if (head * base >= limit) {
-            return {Reading::Outcome::tooBig};
-        }
-    }
-    return {Reading::Outcome::value, static_cast<std::uint32_t>(head * base + digits.back())};
-}
-
-QString digitsOf(std::uint64_t value, int base) {
-    QString digits;
-    do {
-        const auto digit = static_cast<char>(value % static_cast<std::uint64_t>(base));
-        digits.prepend(QLatin1Char(digit < 10 ? '0' + digit : 'A' + digit - 10));
-        value /= static_cast<std::uint64_t>(base);
-    } while (value > 0);
-    return digits;
-}
-
-// Binary digits in groups of four from the right, each complete group after
-// two blanks; 0 is written at the place before the first, after two blanks.
-QString groupedBinary(std::uint32_t value) {
-    if (value == 0) {
-        return QStringLiteral("  0");
-    }
-    const QString bits = digitsOf(value, 2);
-    QString grouped;
-    for (qsizetype i = 0; i < bits.size(); ++i) {
-        if ((bits.size() - i) % 4 == 0) {
-            grouped += QStringLiteral("  ");
-        }
-        grouped += bits[i];
-    }
-    return grouped;
-}
-
 // The value of a result written in `base`, or none if it is no such result.
 std::optional<std::uint32_t> resultValue(const QString& digits, int base) {
     if (digits.isEmpty() || (digits.size() > 1 && digits.front() == u'0')) {
@@ -159,12 +62,13 @@ std::optional<std::uint32_t> resultValue(const QString& digits, int base) {
     }
     std::uint64_t value = 0;
     for (const QChar c : digits) {
-        const int digit = c.unicode() < 0x80 ? digitValue(static_cast<char>(c.unicode())) : -1;
+        const int digit =
+            c.unicode() < 0x80 ? oracle::digitValue(static_cast<char>(c.unicode())) : -1;
         if (digit < 0 || digit >= base || c.isLower()) {
             return std::nullopt;
         }
         value = value * base + digit;
-        if (value > 2147483647u) {
+        if (value > oracle::kLargestValue) {
             return std::nullopt;
         }
     }
@@ -231,9 +135,7 @@ class TestStress : public QObject {
     QString blanksAndZeros(int length);
     QString randomCharacters(int length);
 
-    // What the window must show, followed request by request.
     void requestStarted();
-    void showResult(std::uint32_t value, int base);
 
     void startEvent(const QString& description);
     void lookForBoxes();
@@ -259,15 +161,9 @@ class TestStress : public QObject {
     QPointer<QMessageBox> lastClosed_;
     QElapsedTimer boxWaiting_;  // a box shown but not yet focused
     QStringList boxes_;         // shown during this event: title and text
-    QStringList expectedBoxes_;
     bool surfaceDoubleClick_ = false;
 
-    // The conversion state as the rules have it, and the results due.
-    bool fehler_ = false;
-    int requests_ = 0;
-    QString erg_;
-    QString bin_;
-    int ergBase_ = 16;
+    StressModel model_;
     QString binBefore_;
 };
 
@@ -328,9 +224,10 @@ void TestStress::randomUseKeepsTheRules() {
     });
     stuck.start(kFocusTimeoutMs);
     const int status = QApplication::exec();
-    check(boxes_ == expectedBoxes_,
+    check(boxes_ == model_.expectedBoxes(),
           QStringLiteral("boxes shown: [%1], expected: [%2]")
-              .arg(boxes_.join(QStringLiteral(" | ")), expectedBoxes_.join(QStringLiteral(" | "))));
+              .arg(boxes_.join(QStringLiteral(" | ")),
+                   model_.expectedBoxes().join(QStringLiteral(" | "))));
     check(status == 0, QStringLiteral("the event loop returned %1").arg(status));
     if (!failure_.isEmpty()) {
         QFAIL(qPrintable(report()));
@@ -439,12 +336,14 @@ void TestStress::planTyping() {
     const int kind = below(4);
     if (kind < 2) {
         field = kind == 0 ? static_cast<QWidget*>(form_->SpinEdit1) : form_->SpinEdit2;
-        text = QString::number(below(8) == 0 ? below(100) : kMinBase + below(kMaxBase - 1));
+        text = QString::number(below(8) == 0 ? below(100)
+                                             : oracle::kMinBase + below(oracle::kMaxBase - 1));
     } else {
         const int base = form_->SpinEdit1->value();
-        text = digitsOf(below(2) == 0 ? nearALimit(base)
-                                      : static_cast<std::uint64_t>(below(base * base * base)),
-                        base);
+        text = StressModel::digitsOf(below(2) == 0
+                                         ? nearALimit(base)
+                                         : static_cast<std::uint64_t>(below(base * base * base)),
+                                     base);
     }
     // Into the text, left of a selector's arrows.
     const QPoint point = field->mapTo(form_, QPoint(4, field->height() / 2));
@@ -591,18 +490,19 @@ QString TestStress::pasteText() {
     switch (below(6)) {
         case 0:
         case 1: {
-            QString numeral = digitsOf(nearALimit(base), base);
+            QString numeral = StressModel::digitsOf(nearALimit(base), base);
             if (below(2) == 0) {
                 numeral = numeral.toLower();
             }
             return blanksAndZeros(below(3) == 0 ? below(5) : 0) + numeral;
         }
         case 2:
-            return blanksAndZeros(1000 + below(3000)) + digitsOf(nearALimit(base), base);
+            return blanksAndZeros(1000 + below(3000)) +
+                   StressModel::digitsOf(nearALimit(base), base);
         case 3: {
             QString digits;
             for (int n = 1000 + below(3000); n > 0; --n) {
-                digits += digitsOf(static_cast<std::uint64_t>(below(base)), base);
+                digits += StressModel::digitsOf(static_cast<std::uint64_t>(below(base)), base);
             }
             return digits;
         }
@@ -617,7 +517,7 @@ QString TestStress::pasteText() {
 // base accepts and its neighbours, powers of the base, and any 32-bit value.
 std::uint64_t TestStress::nearALimit(int base) {
     const std::uint64_t b = static_cast<std::uint64_t>(base);
-    const std::uint64_t limit = kSumLimit / b;
+    const std::uint64_t limit = oracle::kSumLimit / b;
     const std::uint64_t largest = (limit - 1) / b * b + b - 1;
     switch (below(4)) {
         case 0:
@@ -626,13 +526,13 @@ std::uint64_t TestStress::nearALimit(int base) {
             return largest - 2 * b + static_cast<std::uint64_t>(below(4 * base));
         case 2: {
             std::uint64_t power = b;
-            for (int k = below(32); k > 0 && power <= kSumLimit; --k) {
+            for (int k = below(32); k > 0 && power <= oracle::kSumLimit; --k) {
                 power *= b;
             }
             return power - static_cast<std::uint64_t>(below(2));
         }
         default:
-            return std::uniform_int_distribution<std::uint64_t>(0, kSumLimit)(random_);
+            return std::uniform_int_distribution<std::uint64_t>(0, oracle::kSumLimit)(random_);
     }
 }
 
@@ -655,40 +555,12 @@ QString TestStress::randomCharacters(int length) {
 }
 
 void TestStress::requestStarted() {
-    ++requests_;
     check(openBoxes() == 0, QStringLiteral("a request started while a box was open"));
     const int in = form_->SpinEdit1->value();
     const int out = form_->SpinEdit2->value();
-    check(isBase(in) && isBase(out),
+    check(StressModel::isBase(in) && StressModel::isBase(out),
           QStringLiteral("a request read the bases %1 and %2").arg(in).arg(out));
-    const Reading reading =
-        expectedReading(form_->zahl->text().toUtf8(), std::clamp(in, kMinBase, kMaxBase));
-    switch (reading.outcome) {
-        case Reading::Outcome::empty:
-            // Reads 0, but a failed reading before it still holds the results.
-            if (!fehler_) {
-                showResult(0, out);
-            }
-            break;
-        case Reading::Outcome::value:
-            fehler_ = false;
-            showResult(reading.value, out);
-            break;
-        case Reading::Outcome::invalidDigit:
-            fehler_ = true;
-            expectedBoxes_ << QStringLiteral("Error:") + invalidDigitText();
-            break;
-        case Reading::Outcome::tooBig:
-            fehler_ = true;
-            expectedBoxes_ << QStringLiteral("Error:") + tooBigText();
-            break;
-    }
-}
-
-void TestStress::showResult(std::uint32_t value, int base) {
-    ergBase_ = std::clamp(base, kMinBase, kMaxBase);
-    erg_ = digitsOf(value, ergBase_);
-    bin_ = groupedBinary(value);
+    model_.request(form_->zahl->text(), in, out);
 }
 
 void TestStress::startEvent(const QString& description) {
@@ -697,7 +569,7 @@ void TestStress::startEvent(const QString& description) {
         recent_.removeFirst();
     }
     boxes_.clear();
-    expectedBoxes_.clear();
+    model_.startEvent();
     surfaceDoubleClick_ = false;
 }
 
@@ -725,6 +597,7 @@ void TestStress::lookForBoxes() {
         check(false, QStringLiteral("a box never got the focus"));
     }
     boxWaiting_.invalidate();
+    BoxWatcher::handBackActivation(*box);
     const bool information =
         box->windowTitle() == QStringLiteral("Information") &&
         box->text().startsWith(QStringLiteral("Umrechnung von Quorvanen\n\nVersion "));
@@ -774,10 +647,10 @@ void TestStress::checkAfterEvent() {
           QStringLiteral("the window is %1x%2").arg(f.width()).arg(f.height()));
     const int in = f.SpinEdit1->value();
     const int out = f.SpinEdit2->value();
-    check(isBase(in) && isBase(out),
+    check(StressModel::isBase(in) && StressModel::isBase(out),
           QStringLiteral("the selectors report %1 and %2").arg(in).arg(out));
 
-    QStringList expected = expectedBoxes_;
+    QStringList expected = model_.expectedBoxes();
     if (surfaceDoubleClick_) {
         expected << QStringLiteral("Information");
     }
@@ -787,15 +660,15 @@ void TestStress::checkAfterEvent() {
 
     const QString erg = f.erg->text();
     const QString bin = f.Bin->text();
-    check(erg == erg_ && bin == bin_,
+    check(erg == model_.erg() && bin == model_.bin(),
           QStringLiteral("erg \"%1\" and Bin \"%2\", expected \"%3\" and \"%4\"")
-              .arg(erg, bin, erg_, bin_));
+              .arg(erg, bin, model_.erg(), model_.bin()));
 
-    const Reading reading =
-        expectedReading(f.zahl->text().toUtf8(), std::clamp(in, kMinBase, kMaxBase));
-    if (reading.outcome == Reading::Outcome::value && requests_ > 0) {
-        const QString wanted = digitsOf(reading.value, std::clamp(out, kMinBase, kMaxBase));
-        check(erg == wanted && bin == groupedBinary(reading.value),
+    using Outcome = oracle::Reading::Outcome;
+    const oracle::Reading reading = StressModel::reading(f.zahl->text(), in);
+    if (reading.outcome == Outcome::value && model_.requests() > 0) {
+        const QString wanted = StressModel::digitsOf(reading.value, StressModel::clamped(out));
+        check(erg == wanted && bin == StressModel::groupedBinary(reading.value),
               QStringLiteral("zahl reads %1 in base %2, but erg shows \"%3\" for base %4 and Bin "
                              "\"%5\"")
                   .arg(reading.value)
@@ -804,19 +677,19 @@ void TestStress::checkAfterEvent() {
                   .arg(out)
                   .arg(bin));
     }
-    if (reading.outcome == Reading::Outcome::invalidDigit ||
-        reading.outcome == Reading::Outcome::tooBig) {
+    if (reading.outcome == Outcome::invalidDigit || reading.outcome == Outcome::tooBig) {
         check(bin == binBefore_,
               QStringLiteral("Bin went from \"%1\" to \"%2\" although zahl holds no numeral of "
                              "base %3")
                   .arg(binBefore_, bin)
                   .arg(in));
     }
-    const std::optional<std::uint32_t> shown = resultValue(erg, ergBase_);
-    check(erg.isEmpty() ? bin.isEmpty() : shown.has_value() && bin == groupedBinary(*shown),
+    const std::optional<std::uint32_t> shown = resultValue(erg, model_.ergBase());
+    check(erg.isEmpty() ? bin.isEmpty()
+                        : shown.has_value() && bin == StressModel::groupedBinary(*shown),
           QStringLiteral("erg \"%1\" in base %2 and Bin \"%3\" show different values")
               .arg(erg)
-              .arg(ergBase_)
+              .arg(model_.ergBase())
               .arg(bin));
 }
 

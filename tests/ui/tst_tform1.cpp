@@ -388,20 +388,14 @@ void TestTForm1::doubleClicksOnLabelsAndPictureStayThere() {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    struct Counter : QObject {
-        int reached = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            reached += e->type() == QEvent::MouseButtonDblClick;
-            return false;
-        }
-    } counter;
-    form.installEventFilter(&counter);
+    QSignalSpy doubleClicked(&form, &TForm1::doubleClicked);
     for (const auto& [name, w] : controls(form)) {
+        // Where a selector has its frame, and a field its border.
         QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(2, 2));
-        QVERIFY2(counter.reached == 0, name.constData());
+        QVERIFY2(doubleClicked.isEmpty(), name.constData());
     }
     QTest::mouseDClick(&form, Qt::LeftButton, {}, QPoint(440, 260));
-    QCOMPARE(counter.reached, 1);
+    QCOMPARE(doubleClicked.size(), 1);
 }
 
 void TestTForm1::pictureUnscaledFromTheTopLeft() {

@@ -46,7 +46,8 @@ class TestWidgets : public QObject {
     void leftClickDoesNotSelectAll();
     void anotherWindowTakingTheFocusIsNoFocusMove();
     void accessKeyClicksWithoutTakingTheFocus();
-    void labelKeepsDoubleClicksAndFitsItsText();
+    void labelFitsItsText();
+    void sharedAccessKeyMovesTheFocusInsteadOfClicking();
 };
 
 void TestWidgets::spinEditTyped_data() {
@@ -248,7 +249,25 @@ void TestWidgets::accessKeyClicksWithoutTakingTheFocus() {
     QCOMPARE(left.size(), 0);
 }
 
-void TestWidgets::labelKeepsDoubleClicksAndFitsItsText() {
+void TestWidgets::sharedAccessKeyMovesTheFocusInsteadOfClicking() {
+    Window w;
+    auto* twin = new GlyphButton(&w);
+    twin->setText(QStringLiteral("&Ungleich"));
+    w.layout()->addWidget(twin);
+    QVERIFY(showActive(w));
+    QSignalSpy clicked(w.button, &QAbstractButton::clicked);
+    QSignalSpy twinClicked(twin, &QAbstractButton::clicked);
+    QTest::keyClick(&w, Qt::Key_U, Qt::AltModifier);
+    QVERIFY(w.button->hasFocus() || twin->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+    QVERIFY(w.button->hasFocus() || twin->hasFocus());
+    QCOMPARE(clicked.size(), 0);
+    QCOMPARE(twinClicked.size(), 0);
+}
+
+// Whether a double click on a label counts on the window is the window's
+// matter (TestTForm1::doubleClicksOnLabelsAndPictureStayThere).
+void TestWidgets::labelFitsItsText() {
     QWidget window;
     window.resize(400, 100);
     Label* label = new Label(&window);
@@ -263,22 +282,6 @@ void TestWidgets::labelKeepsDoubleClicksAndFitsItsText() {
     label->setCaption(QStringLiteral("oktal"));
     QVERIFY(label->width() < label->fontMetrics().horizontalAdvance(QStringLiteral("Basis = 36")));
     QCOMPARE(label->pos(), QPoint(32, 28));
-
-    int reached = 0;
-    struct Counter : QObject {
-        int& n;
-        explicit Counter(int& count) : n(count) {}
-        bool eventFilter(QObject*, QEvent* e) override {
-            n += e->type() == QEvent::MouseButtonDblClick;
-            return false;
-        }
-    } counter(reached);
-    window.installEventFilter(&counter);
-    window.show();
-    QTest::mouseDClick(label, Qt::LeftButton);
-    QCOMPARE(reached, 0);
-    QTest::mouseDClick(&window, Qt::LeftButton, {}, QPoint(300, 90));
-    QCOMPARE(reached, 1);
 }
 
 QTEST_MAIN(TestWidgets)
