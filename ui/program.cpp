@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "edit_field.h"
+#include "edit_field_accessible.h"
 #include "glyph_button.h"
 #include "message_box.h"
 #include "pictures.h"
@@ -25,6 +26,7 @@ void Program::setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     // Lets the desktop match the window to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvane"));
+    EditFieldAccessible::install();
 }
 
 Program::Program() {

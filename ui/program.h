@@ -17,7 +17,8 @@ class Program : public QObject {
     Q_OBJECT
   public:
     // What the application object carries for the desktop: its name, the
-    // program icon "MAINICON" and the name of its desktop entry.
+    // program icon "MAINICON" and the name of its desktop entry; and what it
+    // tells screen readers of the text fields.
     static void setUpApplication();
 
     Program();
