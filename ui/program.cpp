@@ -1,6 +1,8 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QKeySequence>
+#include <QShortcut>
 
 #include "edit_field.h"
 #include "edit_field_accessible.h"
@@ -40,6 +42,10 @@ Program::Program() {
     connect(Form1.SpinEdit1, &SpinEdit::changed, this, &Program::umrechClick);
     connect(Form1.SpinEdit2, &SpinEdit::changed, this, &Program::umrechClick);
     connect(&Form1, &TForm1::doubleClicked, this, &Program::FormDblClick);
+    // The keyboard's way to the information, wherever the focus is in the window.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &Form1);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &Program::FormDblClick);
 }
 
 void Program::umrechClick() {

@@ -11,7 +11,7 @@
 // the conversion's view, and the conversion request, made in this order. The
 // start values are set before any event of the window is wired, so setting
 // them runs no request; from then on every event that can change a result
-// runs the request, and a double click on the free surface shows the
+// runs the request, and a double click on the free surface or F1 shows the
 // information box.
 class Program : public QObject {
     Q_OBJECT
