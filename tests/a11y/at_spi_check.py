@@ -1,7 +1,8 @@
 """Uses the running program through the AT-SPI accessibility bus, as a screen
 reader would: finds its window, checks which labels name which field and what
 describes the formula picture and the two selectors, enters a numeral and
-bases, reads the results back, reads each text field run by run and piece by
+bases, reads the results back, hears of each new result as a screen reader
+does while the focus is elsewhere, reads each text field run by run and piece by
 piece as a reader speaks it, with every question answered at once, checks
 that the program shows up as one application only, and ends it with its close
 button.
@@ -147,6 +148,28 @@ def press(button):
     fail(f"{button.get_name()} cannot be pressed")
 
 
+class TextInsertions:
+    """The texts that the program reports as inserted into its fields: how a
+    screen reader hears of a new result while the focus is in another field."""
+
+    def __init__(self):
+        self.heard = []
+        self._listener = Atspi.EventListener.new(self._note)
+        self._listener.register("object:text-changed:insert")
+
+    def _note(self, event):
+        self.heard.append((event.source.get_name(), event.any_data))
+
+    def wait_for(self, name, inserted):
+        deadline = time.monotonic() + WAIT_SECONDS
+        context = GLib.MainContext.default()
+        while (name, inserted) not in self.heard:
+            if time.monotonic() > deadline:
+                fail(f"no report of {inserted!r} inserted into {name}: {self.heard}")
+            if not context.iteration(False):
+                time.sleep(0.01)
+
+
 def ask(what, question, *args):
     """The answer to one text question; fails when the program gives none
     within ANSWER_MILLISECONDS, as a hung program does."""
@@ -267,10 +290,13 @@ def main():
 
     # Read as a screen reader reads, each field must give every digit, and no
     # question may hang the window.
+    insertions = TextInsertions()
     Atspi.EditableText.set_text_contents(zahl, "2026")
     Atspi.Value.set_current_value(input_base, 10)
     Atspi.Value.set_current_value(target_base, 16)
     wait_for("erg after 2026", lambda: text(erg), "7EA")
+    for name in ("Ergebnis", "Binär"):
+        insertions.wait_for(name, AFTER_2026[name][0])
     Atspi.set_timeout(ANSWER_MILLISECONDS, 15000)
     for name, (shown, background) in AFTER_2026.items():
         wait_for(name, lambda: text(fields[name]), shown)

@@ -3,8 +3,10 @@
 # would, with a private session bus and accessibility bus in a virtual X
 # server: once with Qt's own choice of platform theme and once with the gtk3
 # theme, which starts GTK inside the program. Each run checks the labels and
-# descriptions, converts, counts the program's accessible applications, and
-# ends the program with its close button, expecting exit status 0.
+# descriptions, converts, hears of the new results, reads each text field as a
+# screen reader does with every question answered at once, counts the
+# program's accessible applications, and ends the program with its close
+# button, expecting exit status 0.
 # Usage: at_spi_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -73,4 +75,4 @@ for theme in "" gtk3; do
     /usr/bin/python3 "$here/at_spi_check.py" "$pid" || fail "theme '$theme'"
     expect_exit_0 "pressing Beenden through AT-SPI with theme '$theme'"
 done
-echo "PASS: labels, descriptions, conversion, one application and close, with and without gtk3"
+echo "PASS: labels, descriptions, conversion, fields read whole, one application and close, with and without gtk3"
