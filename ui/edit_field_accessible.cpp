@@ -136,8 +136,9 @@ QString EditFieldAccessible::piece(Side side, int offset,
     } else if (offset == -1) {
         offset = static_cast<int>(text.size());
     }
-    const quorvane::TextPieces pieces(std::u16string_view(
-        reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
+    const QStringView view(text);
+    const quorvane::TextPieces pieces(
+        std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())));
     const quorvane::TextUnit unit = unitOf(boundaryType);
     const quorvane::TextPiece p = side == Side::before ? pieces.before(offset, unit)
                                   : side == Side::at   ? pieces.at(offset, unit)
