@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QTextLayout>
 
 #include "upper_case_validator.h"
 
@@ -42,4 +43,23 @@ void EditField::focusOutEvent(QFocusEvent* event) {
         return;
     }
     emit left();
+}
+
+QRect EditField::characterRect(int offset) const {
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size()) {
+        return {};
+    }
+    QTextLayout layout(shown, font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    // The field scrolls its text so that the cursor shows, and its cursor
+    // rectangle is centred on the cursor: the text lies where the cursor's
+    // place in the laid out line puts it.
+    const QRect cursor = cursorRect();
+    const qreal shift = cursor.left() + cursor.width() / 2 - line.cursorToX(cursorPosition());
+    const int left = qRound(shift + line.cursorToX(offset));
+    const int right = qRound(shift + line.cursorToX(offset + 1));
+    return {QPoint(left, cursor.top()), QPoint(right - 1, cursor.bottom())};
 }

@@ -16,6 +16,10 @@ class EditField : public QLineEdit {
     // text already in the field is converted at once.
     void makeUpperCase();
 
+    // Where the character at `offset` is drawn, in the field's coordinates; a
+    // null rectangle where the text has no character.
+    QRect characterRect(int offset) const;
+
   signals:
     void entered();
     void left();

@@ -1,10 +1,13 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLibraryInfo>
+#include <QShortcut>
 #include <QTranslator>
 
 #include "edit_field.h"
+#include "edit_field_accessible.h"
 #include "glyph_button.h"
 #include "message_box.h"
 #include "pictures.h"
@@ -35,10 +38,15 @@ void Program::setUpApplication() {
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qtTexts);
     }
+    EditFieldAccessible::install();
 }
 
 Program::Program() {
     request_.FormCreate();
+
+    // The keyboard's way to the information, wherever the focus is in the window.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &Form1);
+    help->setContext(Qt::WindowShortcut);
 
     wiring_ = {
         connect(Form1.zahl, &QLineEdit::textChanged, this, &Program::umrechClick),
@@ -49,6 +57,7 @@ Program::Program() {
         connect(Form1.SpinEdit1, &SpinEdit::changed, this, &Program::umrechClick),
         connect(Form1.SpinEdit2, &SpinEdit::changed, this, &Program::umrechClick),
         connect(&Form1, &TForm1::doubleClicked, this, &Program::FormDblClick),
+        connect(help, &QShortcut::activated, this, &Program::FormDblClick),
     };
 }
 

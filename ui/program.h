@@ -13,14 +13,14 @@
 // the conversion's view, and the conversion request, made in this order. The
 // start values are set before any event of the window is wired, so setting
 // them runs no request; from then on every event that can change a result
-// runs the request, and a double click on the free surface shows the
+// runs the request, and a double click on the free surface or F1 shows the
 // information box.
 class Program : public QObject {
     Q_OBJECT
   public:
     // What the application object carries for the desktop: its name, the
-    // program icon "MAINICON" and the name of its desktop entry; and Qt's
-    // own texts in German.
+    // program icon "MAINICON" and the name of its desktop entry; Qt's own
+    // texts in German; and what it tells screen readers of the text fields.
     static void setUpApplication();
 
     Program();

@@ -2,8 +2,15 @@
 reader would: finds its window, checks which labels name which field and what
 describes the formula picture and the two selectors, opens the context menu
 of the input field with a right click and reads its German entries, enters a
-numeral and bases, reads the results back, checks that the program shows up
-as one application only, and ends it with its close button.
+numeral and bases, reads the results back, hears of each new result as a
+screen reader does while the focus is elsewhere, reads each text field run by
+run and piece by piece as a reader speaks it, with every question answered at
+once, checks that the program shows up as one application only, and ends it
+with its close button.
+
+The calls name the AT-SPI interface they belong to (Atspi.Text.get_text(field,
+...), not field.get_text(...)): the short form is not there in every version of
+the bindings.
 
 Usage: at_spi_check.py PID [--wayland]
 
@@ -31,6 +38,26 @@ FIELDS = {
 }
 FIELD_ROLES = (Atspi.Role.TEXT, Atspi.Role.SPIN_BUTTON)
 WAIT_SECONDS = 10
+# How long one text question may take before the program counts as hung.
+ANSWER_MILLISECONDS = 2000
+
+BOUNDARIES = [
+    Atspi.TextBoundaryType.CHAR,
+    Atspi.TextBoundaryType.WORD_START,
+    Atspi.TextBoundaryType.WORD_END,
+    Atspi.TextBoundaryType.SENTENCE_START,
+    Atspi.TextBoundaryType.SENTENCE_END,
+    Atspi.TextBoundaryType.LINE_START,
+    Atspi.TextBoundaryType.LINE_END,
+]
+
+# What the text fields show after 2026 in base 10 to 16, with their background
+# colours: cream for the input, money green for the results.
+AFTER_2026 = {
+    "Zahl eingeben": ("2026", "255,251,240"),
+    "Ergebnis": ("7EA", "192,220,192"),
+    "Binär": ("111  1110  1010", "192,220,192"),
+}
 
 
 def fail(message):
@@ -97,8 +124,6 @@ def description(accessible):
 
 
 def text(accessible):
-    # Through the Text interface: newer libatspi's Accessible.get_text() gives
-    # the interface itself, not its text.
     return Atspi.Text.get_text(accessible, 0, Atspi.Text.get_character_count(accessible))
 
 
@@ -150,16 +175,116 @@ def check_context_menu(field):
 
 
 def press(button):
-    for i in range(button.get_n_actions()):
+    for i in range(Atspi.Action.get_n_actions(button)):
         # The successor of get_action_name, atspi_action_get_name, is not
         # reachable from Python.
         with warnings.catch_warnings():
             warnings.simplefilter("ignore", DeprecationWarning)
-            name = button.get_action_name(i)
+            name = Atspi.Action.get_action_name(button, i)
         if name == "Press":
-            button.do_action(i)
+            Atspi.Action.do_action(button, i)
             return
     fail(f"{button.get_name()} cannot be pressed")
+
+
+class TextInsertions:
+    """The texts that the program reports as inserted into its fields: how a
+    screen reader hears of a new result while the focus is in another field."""
+
+    def __init__(self):
+        self.heard = []
+        self._listener = Atspi.EventListener.new(self._note)
+        self._listener.register("object:text-changed:insert")
+
+    def _note(self, event):
+        self.heard.append((event.source.get_name(), event.any_data))
+
+    def wait_for(self, name, inserted):
+        deadline = time.monotonic() + WAIT_SECONDS
+        context = GLib.MainContext.default()
+        while (name, inserted) not in self.heard:
+            if time.monotonic() > deadline:
+                fail(f"no report of {inserted!r} inserted into {name}: {self.heard}")
+            if not context.iteration(False):
+                time.sleep(0.01)
+
+
+def ask(what, question, *args):
+    """The answer to one text question; fails when the program gives none
+    within ANSWER_MILLISECONDS, as a hung program does."""
+    try:
+        with warnings.catch_warnings():
+            # get_text_at_offset and its kin are what Qt answers; their
+            # successor get_string_at_offset it does not know.
+            warnings.simplefilter("ignore", DeprecationWarning)
+            return question(*args)
+    except GLib.Error as error:
+        fail(f"{what}: no answer ({error.message})")
+
+
+def check_attribute_runs(name, field, shown, background):
+    """Each offset lies in a run, and reading run by run gives the whole text
+    with the field's own look."""
+    count = Atspi.Text.get_character_count(field)
+    if count != len(shown):
+        fail(f"{name} counts {count} characters for {shown!r}")
+    for offset in range(count):
+        attributes, start, end = ask(
+            f"{name}: run at {offset}", Atspi.Text.get_attribute_run, field, offset, True
+        )
+        if not start <= offset < end:
+            fail(f"{name}: the run at {offset} is {start}..{end}")
+    read, offset = [], 0
+    while offset < count:
+        attributes, start, end = ask(
+            f"{name}: run at {offset}", Atspi.Text.get_attribute_run, field, offset, True
+        )
+        read.append(Atspi.Text.get_text(field, start, end))
+        offset = end
+        look = (attributes.get("fg-color"), attributes.get("bg-color"))
+        if look != ("0,0,0", background) or not attributes.get("family-name"):
+            fail(f"{name}: the run {start}..{end} has the attributes {attributes}")
+        if (attributes.get("weight") == "bold") != (name == "Ergebnis"):
+            fail(f"{name}: the run {start}..{end} has the weight {attributes.get('weight')}")
+    if "".join(read) != shown:
+        fail(f"{name} read run by run: {read}")
+
+
+def check_pieces(name, field, shown):
+    """Text at, before and after every offset answers at once, for every kind
+    of boundary, with a piece of the text next to the piece at the offset."""
+    count = len(shown)
+    for boundary in BOUNDARIES:
+        for offset in range(count + 1):
+            what = f"{name}: {boundary.value_nick} at {offset}"
+            at, before, after = (
+                ask(what, question, field, offset, boundary)
+                for question in (
+                    Atspi.Text.get_text_at_offset,
+                    Atspi.Text.get_text_before_offset,
+                    Atspi.Text.get_text_after_offset,
+                )
+            )
+            for piece in (at, before, after):
+                if piece.content != shown[piece.start_offset : piece.end_offset]:
+                    fail(f"{what}: {piece.content!r} is not {piece.start_offset}.."
+                         f"{piece.end_offset} of {shown!r}")
+            # At the end there is no character, but the last word and line.
+            if offset < count:
+                holds = at.start_offset <= offset < at.end_offset
+            elif boundary == Atspi.TextBoundaryType.CHAR:
+                holds = at.content == ""
+            else:
+                holds = at.end_offset == count
+            # An empty piece may stand anywhere; a piece of text must border on
+            # the one at the offset, or on the offset where that is empty.
+            start, end = (at.start_offset, at.end_offset) if at.content else (offset, offset)
+            if not holds or (before.content and before.end_offset != start):
+                fail(f"{what}: {before.start_offset}..{before.end_offset} before "
+                     f"{at.start_offset}..{at.end_offset}")
+            if after.content and after.start_offset != end:
+                fail(f"{what}: {after.start_offset}..{after.end_offset} after "
+                     f"{at.start_offset}..{at.end_offset}")
 
 
 def main():
@@ -190,21 +315,39 @@ def main():
     wait_for("description of the input base", lambda: description(input_base), "dezimal")
     wait_for("description of the target base", lambda: description(target_base), "hexadezimal")
 
-    if not zahl.set_text_contents("255"):
+    if not Atspi.EditableText.set_text_contents(zahl, "255"):
         fail("zahl takes no text")
     wait_for("zahl", lambda: text(zahl), "255")
     wait_for("erg after 255", lambda: text(erg), "FF")
     wait_for("Bin after 255", lambda: text(binary), "  1111  1111")
 
     # Each base change converts again and renames the selector's base.
-    input_base.set_current_value(16)
+    Atspi.Value.set_current_value(input_base, 16)
     wait_for("description of input base 16", lambda: description(input_base), "hexadezimal")
     wait_for("erg after input base 16", lambda: text(erg), "255")
-    target_base.set_current_value(2)
+    Atspi.Value.set_current_value(target_base, 2)
     wait_for("description of target base 2", lambda: description(target_base), "binär")
     wait_for("erg after target base 2", lambda: text(erg), "1001010101")
-    target_base.set_current_value(3)
+    Atspi.Value.set_current_value(target_base, 3)
     wait_for("description of target base 3", lambda: description(target_base), "")
+
+    # Read as a screen reader reads, each field must give every digit, and no
+    # question may hang the window.
+    insertions = TextInsertions()
+    Atspi.EditableText.set_text_contents(zahl, "2026")
+    Atspi.Value.set_current_value(input_base, 10)
+    Atspi.Value.set_current_value(target_base, 16)
+    wait_for("erg after 2026", lambda: text(erg), "7EA")
+    for name in ("Ergebnis", "Binär"):
+        insertions.wait_for(name, AFTER_2026[name][0])
+    Atspi.set_timeout(ANSWER_MILLISECONDS, 15000)
+    for name, (shown, background) in AFTER_2026.items():
+        wait_for(name, lambda: text(fields[name]), shown)
+        check_attribute_runs(name, fields[name], shown, background)
+        check_pieces(name, fields[name], shown)
+    # The window still answers after all of it.
+    if text(binary) != AFTER_2026["Binär"][0]:
+        fail(f"Bin after the text questions: {text(binary)!r}")
 
     # A second registration would have come while the program started, so by
     # now it would show.

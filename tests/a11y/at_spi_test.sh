@@ -4,8 +4,10 @@
 # server: once with Qt's own choice of platform theme and once with the gtk3
 # theme, which starts GTK inside the program. Each run checks the labels and
 # descriptions, reads the German context menu of the input field, converts,
-# counts the program's accessible applications, and ends the program with its
-# close button, expecting exit status 0.
+# hears of the new results, reads each text field as a screen reader does
+# with every question answered at once, counts the program's accessible
+# applications, and ends the program with its close button, expecting exit
+# status 0.
 # Usage: at_spi_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -32,4 +34,4 @@ for theme in "" gtk3; do
     /usr/bin/python3 "$here/at_spi_check.py" "$pid" || fail "theme '$theme'"
     expect_exit_0 "pressing Beenden through AT-SPI with theme '$theme'"
 done
-echo "PASS: labels, descriptions, German context menu, conversion, one application and close, with and without gtk3"
+echo "PASS: labels, descriptions, German context menu, conversion, fields read whole, one application and close, with and without gtk3"

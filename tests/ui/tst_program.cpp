@@ -97,6 +97,8 @@ class TestProgram : public QObject {
     void doubleClickOnTheFreeSurfaceShowsTheInformation();
     void doubleClickOnAControlShowsNothing_data();
     void doubleClickOnAControlShowsNothing();
+    void f1ShowsTheInformationFromEachControl_data();
+    void f1ShowsTheInformationFromEachControl();
     void accessKeysConvertAndClose();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
@@ -555,6 +557,38 @@ void TestProgram::doubleClickOnAControlShowsNothing() {
     QTest::mouseDClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
     QApplication::processEvents();
     QVERIFY(watcher_->boxes().isEmpty());
+}
+
+void TestProgram::f1ShowsTheInformationFromEachControl_data() {
+    QTest::addColumn<QByteArray>("control");
+    for (const char* name : {"zahl", "umrech", "abbrech", "erg", "Bin", "SpinEdit1", "SpinEdit2"}) {
+        QTest::newRow(name) << QByteArray(name);
+    }
+}
+
+// The keyboard's way to what a double click on the free surface shows.
+void TestProgram::f1ShowsTheInformationFromEachControl() {
+    QFETCH(QByteArray, control);
+    TForm1& f = program_->form;
+    QTest::keyClicks(f.zahl, QStringLiteral("99"));
+    QWidget* focused = ::control(f, control);
+    focused->setFocus(Qt::TabFocusReason);
+    const int before = program_->requests;
+
+    QTest::keyClick(focused, Qt::Key_F1);
+    QApplication::processEvents();
+
+    QCOMPARE(watcher_->boxes().size(), 1);
+    const BoxWatcher::Box& box = watcher_->boxes().front();
+    QCOMPARE(box.title, QStringLiteral("Information"));
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QVERIFY(box.text.startsWith(QStringLiteral("Umrechnung von Quorvanen\n\nVersion ")));
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("&OK")});
+    QVERIFY(!watcher_->closingFailed());
+    // Nothing else happens: no request, and the focus stays where it was.
+    QCOMPARE(program_->requests, before);
+    QTRY_VERIFY(focused->hasFocus());
+    QCOMPARE(f.erg->text(), QStringLiteral("63"));
 }
 
 void TestProgram::accessKeysConvertAndClose() {
