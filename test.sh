@@ -13,29 +13,22 @@ stage() {
     echo "== ($SECONDS s) $*"
 }
 
-stage "Building the core and the window with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzer"
+stage "The core's and the window's tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize
+
+stage "Fuzzing the reading of numerals for 30 s"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
-
-# The fuzzer runs beside the sanitized tests, which leave a core idle while
-# they wait for windows. New inputs go to a scratch folder; the corpus kept
-# in the repository stays as it is.
-stage "Fuzzing the reading of numerals for 30 s, and the sanitized tests"
 corpus=$(mktemp -d)
-fuzzer=""
-trap 'kill $fuzzer 2>/dev/null || true; rm -rf "$corpus"' EXIT
-build-fuzz/fuzz/quorvane_konvert_fuzzer "$corpus" fuzz/corpus -seed=1 -max_total_time=30 \
-    -artifact_prefix=build-fuzz/ >build-fuzz/fuzz.log 2>&1 &
-fuzzer=$!
-ctest --preset sanitize
-if ! wait "$fuzzer"; then
-    fuzzer=""
+trap 'rm -rf "$corpus"' EXIT
+# New inputs go to the scratch folder; the corpus kept in the repository stays as it is.
+if ! build-fuzz/fuzz/quorvane_konvert_fuzzer "$corpus" fuzz/corpus -seed=1 -max_total_time=30 \
+    -artifact_prefix=build-fuzz/ >build-fuzz/fuzz.log 2>&1; then
     cat build-fuzz/fuzz.log
     exit 1
 fi
-fuzzer=""
 tail -n 1 build-fuzz/fuzz.log
 
 stage "All tests"
