@@ -404,8 +404,9 @@ void TestTForm1::pictureUnscaledFromTheTopLeft() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QImage shown = form.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), QSize(97, 73));
-    QCOMPARE(shown.copy(0, 0, 94, 73),
-             Pictures::formula().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 94, 73));
+    QCOMPARE(
+        shown.copy(0, 0, 94, 73),
+        Pictures::formula().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 94, 73));
     QCOMPARE(shown.pixelColor(0, 0), QColor(240, 240, 240));
     QCOMPARE(shown.pixelColor(95, 10), form.palette().color(QPalette::Window));
     QCOMPARE(shown.pixelColor(95, 72), form.palette().color(QPalette::Window));
