@@ -3,6 +3,11 @@ set(QUORVANE_SANITIZE "" CACHE STRING
 
 include(${CMAKE_CURRENT_LIST_DIR}/QuorvaneHardening.cmake)
 
+# LLVM's linker, where it is installed, links a test against Qt in a quarter
+# of the time the default one takes; the tests link some twenty programs.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" QUORVANE_HAVE_LLD)
+
 # Our own targets build warning-free; third-party headers come in as system
 # headers through their imported targets, so -Werror judges only our code. It
 # is for our own builds: a newer compiler's new warning must not break a
@@ -14,6 +19,9 @@ function(quorvane_target_defaults target)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
     quorvane_hardening(${target})
+    if(QUORVANE_HAVE_LLD)
+        target_link_options(${target} PRIVATE -fuse-ld=lld)
+    endif()
     if(QUORVANE_SANITIZE)
         target_compile_options(${target} PRIVATE
             -fsanitize=${QUORVANE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)

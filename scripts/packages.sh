@@ -42,6 +42,8 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-d
 
 # What the tests, the benchmarks and the fuzzer need on top.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libgmp-dev clang libclang-rt-dev python3
+    # The faster linker for the twenty-odd test programs.
+    lld
     # The formula tool draws in DejaVu Serif's italic and condensed italic.
     fonts-dejavu-extra
     # The real program in a virtual X server, and its package.
