@@ -58,7 +58,14 @@ mounts=()
 # nothing is mounted there any more: rm must never reach through a mount into
 # the host's /dev, /proc or /sys.
 clean_up() {
-    local status=$? i
+    local status=$? i pid
+    # A process left inside (a test's X server, a bus) would keep its mounts
+    # busy; so would a run cut short.
+    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
+        if [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$root" ]; then
+            kill -KILL "$pid" 2>/dev/null || true
+        fi
+    done
     for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
         umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}" || true
     done
@@ -102,6 +109,9 @@ git clone -q --no-hardlinks "$repo" "$root/root/quorvane"
 git -C "$root/root/quorvane" checkout -q --detach "$(git -C "$repo" rev-parse "$commit")"
 
 echo "== ./test.sh in Debian $release"
+# In the background, so that a signal to this script ends the run at once
+# instead of after it.
 chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    bash -c 'cd /root/quorvane && ./test.sh'
+    bash -c 'cd /root/quorvane && ./test.sh' &
+wait $!
