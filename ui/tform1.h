@@ -7,8 +7,9 @@
 // This window holds the 21 controls at their fixed places and the rules that
 // concern all of them: which double click falls on its free surface, and
 // which mouse input comes too late to count (StalePressFilter). The widget
-// classes (EditField, SpinEdit, Label, Picture, GlyphButton) give single controls the
-// behaviour the conversion relies on.
+// classes (EditField, SpinEdit, Label, Picture, GlyphButton) give single
+// controls the behaviour the conversion relies on. Program also gives F1 the
+// information box and installs the text fields' accessible interface.
 
 #include <QColor>
 #include <QRect>
