@@ -25,19 +25,20 @@ more_groups=$!
 wait_until "weston did not start: $(cat "$scratch/weston.log" 2>/dev/null)" \
     test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
 
-# The client's side of the protocol, as libwayland logs it. Without a
+# The client's side of the protocol, as libwayland logs it: an object as
+# wl_buffer@17 in Debian 12, as wl_buffer#17 in Debian 13. Without a
 # decoration drawn by Qt, the window's geometry is its client area.
 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client QT_WAYLAND_DISABLE_WINDOWDECORATION=1 \
     QT_SCALE_FACTOR=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$scratch/stderr" &
 pid=$!
 shown() {
-    grep -q 'create_buffer(new id wl_buffer@[0-9]*, 0, 451, 272, ' "$scratch/stderr"
+    grep -q 'create_buffer(new id wl_buffer[@#][0-9]*, 0, 451, 272, ' "$scratch/stderr"
 }
 wait_until "no buffer of 451 x 272: $(grep -E 'create_buffer|FATAL|Could not' "$scratch/stderr" | head -5)" shown
-grep -q 'xdg_toplevel@[0-9]*\.set_app_id("quorvane")' "$scratch/stderr" || fail "app id"
-grep -q 'xdg_surface@[0-9]*\.set_window_geometry(0, 0, 451, 272)' "$scratch/stderr" ||
+grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id("quorvane")' "$scratch/stderr" || fail "app id"
+grep -q 'xdg_surface[@#][0-9]*\.set_window_geometry(0, 0, 451, 272)' "$scratch/stderr" ||
     fail "window geometry: $(grep set_window_geometry "$scratch/stderr")"
-grep -q 'xdg_toplevel@[0-9]*\.set_title("Quorvane")' "$scratch/stderr" || fail "title"
+grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Quorvane")' "$scratch/stderr" || fail "title"
 
 /usr/bin/python3 "$here/../a11y/at_spi_check.py" "$pid" --wayland || fail "through AT-SPI on Wayland"
 expect_exit_0 "pressing Beenden through AT-SPI on Wayland"
