@@ -38,9 +38,12 @@ QIconEngine* ScaledIconEngine::clone() const {
 
 const QPixmap& ScaledIconEngine::drawn(qreal devicePixelRatio, QIcon::Mode mode) {
     const int scale = Pictures::scaleFor(devicePixelRatio);
-    auto [at, isNew] = drawn_.try_emplace({scale, mode});
+    // A focused or selected control asks for its Active or Selected picture:
+    // the enabled one, drawn once for all three.
+    const QIcon::Mode look = mode == QIcon::Disabled ? QIcon::Disabled : QIcon::Normal;
+    auto [at, isNew] = drawn_.try_emplace({scale, look});
     if (isNew) {
-        at->second = draw_(scale, mode);
+        at->second = draw_(scale, look);
     }
     return at->second;
 }

@@ -16,8 +16,9 @@
 // picture of the nearest scale, which the painter then scales.
 class ScaledIconEngine : public QIconEngine {
   public:
-    // The picture for `scale` and `mode`: `size` times `scale` pixels, with
-    // a device pixel ratio of `scale`.
+    // The picture for `scale`, enabled (QIcon::Normal, also shown for Active
+    // and Selected) or QIcon::Disabled: `size` times `scale` pixels, with a
+    // device pixel ratio of `scale`.
     using Draw = std::function<QPixmap(int scale, QIcon::Mode mode)>;
 
     ScaledIconEngine(const QSize& size, Draw draw);

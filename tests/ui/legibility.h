@@ -53,18 +53,23 @@ struct Reading {
     }
 };
 
-inline QColor dominantColour(const QImage& image, const QRect& area) {
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y) | 0xff000000];
-    QRgb best = 0;
-    int most = -1;
+// The colour counted most often, or `none` when nothing was counted.
+inline QColor mostCommon(const QHash<QRgb, int>& counts, QRgb none) {
+    QRgb best = none;
+    int most = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         if (it.value() > most) {
             most = it.value();
             best = it.key();
         }
     return QColor(best);
+}
+
+inline QColor dominantColour(const QImage& image, const QRect& area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y) | 0xff000000];
+    return mostCommon(counts, 0);
 }
 
 inline QColor mostContrasting(const QImage& image, const QRect& area, const QColor& against) {
@@ -116,14 +121,7 @@ inline QColor principalInk(const QImage& shot, const QRect& glyph, const QRect& 
             if (c != around) ++counts[c];
         }
     }
-    QRgb best = dominantColour(shot, face).rgb();
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    return QColor(best);
+    return mostCommon(counts, dominantColour(shot, face).rgb());
 }
 
 // The colour of a face shaded from top to bottom: the one most of its rows
@@ -133,14 +131,7 @@ inline QColor faceColour(const QImage& shot, const QRect& face) {
     QHash<QRgb, int> rows;
     for (int y = face.top(); y <= face.bottom(); ++y)
         ++rows[dominantColour(shot, QRect(face.left(), y, face.width(), 1)).rgb()];
-    QRgb best = 0;
-    int most = -1;
-    for (auto it = rows.cbegin(); it != rows.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    return QColor(best);
+    return mostCommon(rows, 0);
 }
 
 // The part of `button` inside its frame, as its style draws it, in the
