@@ -19,7 +19,8 @@ constexpr char kUsage[] =
     "  --help     zeigt diese Hilfe\n"
     "  --version  zeigt die Version\n"
     "\n"
-    "Weitere Optionen gibt es nicht. Mehr in der Handbuchseite: man quorvane\n";
+    "Weitere eigene Optionen hat Quorvane nicht; die Handbuchseite sagt mehr:\n"
+    "    man quorvane\n";
 
 }  // namespace
 
