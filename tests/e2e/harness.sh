@@ -78,3 +78,13 @@ wait_for_box() {
     box=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
         fail "no box titled $1"
 }
+
+# expect_focus WINDOW WHAT: waits up to 5 s for the X input focus to be on
+# WINDOW, and fails naming WHAT when it does not come.
+expect_focus() {
+    for _ in $(seq 100); do
+        [ "$(xdotool getwindowfocus)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "$2: the X input focus is on $(xdotool getwindowfocus), not on $1"
+}

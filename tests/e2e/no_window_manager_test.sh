@@ -13,18 +13,9 @@ launch_program "$program"
 xdotool windowfocus --sync "$window" type "7_"
 wait_for_box Error
 # Qt itself gives the new box the focus; Return goes wherever the focus is.
-for _ in $(seq 100); do
-    [ "$(xdotool getwindowfocus)" = "$box" ] && break
-    sleep 0.05
-done
-[ "$(xdotool getwindowfocus)" = "$box" ] || fail "the error box does not have the focus"
+expect_focus "$box" "the error box"
 xdotool key Return
-for _ in $(seq 100); do
-    [ "$(xdotool getwindowfocus)" = "$window" ] && break
-    sleep 0.05
-done
-[ "$(xdotool getwindowfocus)" = "$window" ] ||
-    fail "the focus did not come back to the window after the box: $(xdotool getwindowfocus)"
+expect_focus "$window" "the window after the box"
 xdotool key alt+b
 expect_exit_0 "Return on the error box, then Alt+B"
 echo "PASS: without a window manager the keyboard reaches the window again after a box"
