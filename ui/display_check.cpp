@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct HeldMessage {
     QByteArray category;
     QString text;
 };
+
+// Qt may report from a thread of its own while the application object is made.
+std::mutex heldLock;
 
 std::vector<HeldMessage>& held() {
     static std::vector<HeldMessage> messages;
@@ -92,6 +96,7 @@ void DisplayCheck::passed() {
 
 void DisplayCheck::hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtFatalMsg) {
+        const std::lock_guard lock(heldLock);
         held().push_back(
             {type, context.file, context.line, context.function, context.category, text});
         return;
@@ -110,6 +115,7 @@ void DisplayCheck::hold(QtMsgType type, const QMessageLogContext& context, const
 }
 
 void DisplayCheck::handOn() {
+    const std::lock_guard lock(heldLock);
     for (const HeldMessage& message : held()) {
         const QMessageLogContext context(orNull(message.file), message.line,
                                          orNull(message.function), orNull(message.category));

@@ -39,11 +39,12 @@ void keepLinesWhole(QMessageBox& box) {
 // so on the root window. Elsewhere (Wayland, offscreen) the platform looks
 // after the activation itself, and the answer is yes.
 bool windowManagerRuns(const QWidget& window) {
+    // Qt's offscreen platform answers as X11 too, without an X connection.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) {
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) {
         return true;
     }
-    xcb_connection_t* connection = x11->connection();
     static constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
     const xcb_intern_atom_cookie_t atomAsked =
         xcb_intern_atom(connection, 1, sizeof kName - 1, kName);
