@@ -47,7 +47,7 @@ std::string missingDisplay() {
     bool concerned = false;
     for (const Display display :
          {Display{"DISPLAY", "xcb"}, Display{"WAYLAND_DISPLAY", "wayland"}}) {
-        // Without a choice Qt tries both kinds of desktop.
+        // Without a choice the pick is Qt's, X11 or Wayland: either may be meant.
         if (!platform.isEmpty() && !platform.contains(display.platform)) {
             continue;
         }
