@@ -38,7 +38,9 @@ ensure_packages() {
 # What building the program needs, and what it needs to run besides the
 # libraries it links: Qt's German texts.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
-    qt6-translations-l10n)
+    qt6-translations-l10n
+    # The X connection's own calls: whether a window manager runs.
+    libx11-dev libxcb1-dev)
 
 # What the tests, the benchmarks and the fuzzer need on top.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libgmp-dev clang libclang-rt-dev python3
@@ -47,7 +49,7 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libgmp-dev clang libclang-rt-dev py
     # The formula tool draws in DejaVu Serif's italic and condensed italic.
     fonts-dejavu-extra
     # The real program in a virtual X server, and its package.
-    xvfb xdotool xclip x11-utils libx11-dev desktop-file-utils appstream dpkg-dev binutils file
+    xvfb xdotool xclip x11-utils desktop-file-utils appstream dpkg-dev binutils file
     # The accessibility test: buses, AT-SPI from Python, and the gtk3 theme.
     at-spi2-core dbus-daemon dbus-bin python3-gi gir1.2-atspi-2.0 qt6-gtk-platformtheme gnome-themes-extra
     # The window under the Adwaita styles users of Qt programs choose.

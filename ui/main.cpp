@@ -1,15 +1,24 @@
 #include <QApplication>
 
+#include "command_line.h"
+#include "display_check.h"
 #include "program.h"
+#include "termination_signals.h"
 
 int main(int argc, char* argv[]) {
+    if (CommandLine::answer(argc, argv)) {
+        return 0;
+    }
     // The gtk3 platform theme starts GTK, whose accessibility bridge would put
     // an empty second application "quorvane" on the AT-SPI bus beside Qt's
     // own. Nothing on this window is GTK's, so that bridge stays off; Qt's
     // does not read the variable. It must be set before GTK starts, which
     // happens while the application object is being made.
     qputenv("NO_AT_BRIDGE", "1");
+    DisplayCheck displayCheck;
     QApplication app(argc, argv);
+    displayCheck.passed();
+    const TerminationSignals termination;
     Program::setUpApplication();
     Program program;
     program.window().show();

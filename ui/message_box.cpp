@@ -1,11 +1,15 @@
 #include "message_box.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -31,17 +35,63 @@ void keepLinesWhole(QMessageBox& box) {
     label.setMinimumWidth(std::min(linesWidth, screenWidth - besides));
 }
 
+// Whether a window manager runs on the X display of `window`: it then says
+// so on the root window. Elsewhere (Wayland, offscreen) the platform looks
+// after the activation itself, and the answer is yes.
+bool windowManagerRuns(const QWidget& window) {
+    // Qt's offscreen platform answers as X11 too, without an X connection.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) {
+        return true;
+    }
+    static constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
+    const xcb_intern_atom_cookie_t atomAsked =
+        xcb_intern_atom(connection, 1, sizeof kName - 1, kName);
+    const xcb_query_tree_cookie_t treeAsked =
+        xcb_query_tree(connection, static_cast<xcb_window_t>(window.winId()));
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(connection, atomAsked, nullptr);
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, treeAsked, nullptr);
+    bool runs = false;
+    if (atom != nullptr && atom->atom != XCB_ATOM_NONE && tree != nullptr) {
+        const xcb_get_property_cookie_t asked =
+            xcb_get_property(connection, 0, tree->root, atom->atom, XCB_ATOM_WINDOW, 0, 1);
+        xcb_get_property_reply_t* property = xcb_get_property_reply(connection, asked, nullptr);
+        runs = property != nullptr && property->type == XCB_ATOM_WINDOW &&
+               xcb_get_property_value_length(property) > 0;
+        std::free(property);
+    }
+    std::free(tree);
+    std::free(atom);
+    return runs;
+}
+
+// A window manager gives the activation back to the window under a closed
+// box; without one (a kiosk, a bare X server) the X input focus would stay
+// wherever it went, and the keyboard would reach nothing until a click.
+// Called once the box is destroyed: from inside the box's own event loop
+// the window would report the focus move that the box interrupted.
+void handBackActivation(QWidget* window) {
+    if (window == nullptr || !window->isVisible() || windowManagerRuns(*window->window())) {
+        return;
+    }
+    window->window()->activateWindow();
+}
+
 }  // namespace
 
 void showMessage(QWidget* window, QMessageBox::Icon kind, const QString& text) {
     const QString title =
         kind == QMessageBox::Critical ? QStringLiteral("Error") : QStringLiteral("Information");
-    QMessageBox box(kind, title, text, QMessageBox::Ok, window);
-    box.setTextFormat(Qt::PlainText);
-    // The O is the button's access key.
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    keepLinesWhole(box);
-    box.exec();
+    {
+        QMessageBox box(kind, title, text, QMessageBox::Ok, window);
+        box.setTextFormat(Qt::PlainText);
+        // The O is the button's access key.
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        keepLinesWhole(box);
+        box.exec();
+    }
+    handBackActivation(window);
 }

@@ -59,3 +59,32 @@ expect_exit_0() {
     pid=""
     [ "$status" -eq 0 ] || fail "exit status $status after $1: $(cat "$scratch/stderr")"
 }
+
+# launch_program PROGRAM: starts PROGRAM in the background as a terminal
+# starts it, with its error output in $scratch/stderr and its id in pid, and
+# waits until its window shows; the window's id goes into window. A script's
+# background job starts with SIGINT ignored, and the program keeps what it
+# inherits; env gives SIGINT back its default handling, as Ctrl+C finds it.
+launch_program() {
+    env --default-signal=INT "$1" 2>"$scratch/stderr" &
+    pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1) ||
+        fail "no visible window titled Quorvane"
+}
+
+# wait_for_box TITLE: waits until a box titled TITLE shows and puts its id
+# into box.
+wait_for_box() {
+    box=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
+        fail "no box titled $1"
+}
+
+# expect_focus WINDOW WHAT: waits up to 5 s for the X input focus to be on
+# WINDOW, and fails naming WHAT when it does not come.
+expect_focus() {
+    for _ in $(seq 100); do
+        [ "$(xdotool getwindowfocus)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "$2: the X input focus is on $(xdotool getwindowfocus), not on $1"
+}

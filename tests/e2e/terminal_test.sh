@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Starts the real program from a terminal where it cannot open its window,
+# and asks it the two questions every program answers without one: no
+# display variable, a display that does not answer, --help and --version.
+# Usage: terminal_test.sh PROGRAM VERSION
+set -euo pipefail
+program=$1
+version=$2
+source "$(dirname "$0")/harness.sh"
+
+# No desktop at all: no session bus, and runtime files (a Wayland socket
+# among them) only in the scratch folder.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# A display number on which no X server listens.
+dead=97
+while [ -e "/tmp/.X11-unix/X$dead" ]; do
+    dead=$((dead + 1))
+done
+
+# run NAME ENV_ASSIGNMENT... -- ARGUMENT...: runs the program with those
+# variables and arguments, its output in $scratch/out and $scratch/err and its
+# exit status in status; an open window would end only at the time limit.
+run() {
+    local name=$1
+    shift
+    local settings=()
+    while [ "$1" != -- ]; do
+        settings+=("$1")
+        shift
+    done
+    shift
+    status=0
+    timeout 10 env "${settings[@]}" "$program" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+    case_name=$name
+}
+
+# expect STATUS STREAM [TEXT]: the status, the whole output on STREAM (out or
+# err) is TEXT where given, and the other stream is empty.
+expect() {
+    local other=err
+    [ "$2" = err ] && other=out
+    [ "$status" -eq "$1" ] ||
+        fail "$case_name: exit status $status, not $1; it wrote: $(cat "$scratch/out" "$scratch/err")"
+    if [ $# -ge 3 ] && [ "$(cat "$scratch/$2")" != "$3" ]; then
+        fail "$case_name: on std$2 '$(cat "$scratch/$2")', not '$3'"
+    fi
+    [ ! -s "$scratch/$other" ] || fail "$case_name: also on std$other: $(cat "$scratch/$other")"
+}
+
+needs="Quorvane braucht eine grafische Oberfläche (X11 oder Wayland)"
+
+run "no display" --
+expect 1 err "$needs, aber keine Anzeige ist angegeben: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."
+
+run "a display that does not answer" DISPLAY=":$dead" --
+expect 1 err "$needs, aber die Anzeige „:$dead“ antwortet nicht."
+
+run "X11 chosen, its display dead" QT_QPA_PLATFORM=xcb DISPLAY=":$dead" WAYLAND_DISPLAY=w --
+expect 1 err "$needs, aber die Anzeige „:$dead“ antwortet nicht."
+
+run "--version" -- --version
+expect 0 out "Quorvane $version"
+
+run "--version among other arguments" DISPLAY=":$dead" -- -style fusion --version
+expect 0 out "Quorvane $version"
+
+# The usage text: German, with the window's keys and the manual page.
+run "--help" -- --help
+expect 0 out
+for part in "Aufruf: quorvane [--help | --version]" "Zahlensystemen" "F1" "Alt+B" "man quorvane"; do
+    grep -qF -- "$part" "$scratch/out" || fail "--help: no '$part' in: $(cat "$scratch/out")"
+done
+echo "PASS: no display, a dead display, --help and --version"

@@ -1,0 +1,68 @@
+#include "termination_signals.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+
+TerminationSignals::TerminationSignals() {
+    wakeUp_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wakeUp_ < 0) {
+        return;
+    }
+    notifier_ = new QSocketNotifier(wakeUp_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::closeProgram);
+
+    struct sigaction action = {};
+    action.sa_handler = &TerminationSignals::handle;
+    sigemptyset(&action.sa_mask);
+    // A system call the signal interrupts goes on, so that no other code of
+    // the program or of Qt meets an EINTR it does not expect.
+    action.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+        sigaction(kSignals[i], nullptr, &earlier_[i]);
+        if (earlier_[i].sa_handler != SIG_IGN) {
+            caught_[i] = sigaction(kSignals[i], &action, nullptr) == 0;
+        }
+    }
+}
+
+TerminationSignals::~TerminationSignals() {
+    // The handler must not write to the descriptor once it is closed, when
+    // its number may already belong to something else.
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+        if (caught_[i]) {
+            sigaction(kSignals[i], &earlier_[i], nullptr);
+        }
+    }
+    if (wakeUp_ >= 0) {
+        delete notifier_;
+        close(wakeUp_);
+        wakeUp_ = -1;
+    }
+}
+
+// A signal interrupts the program anywhere: inside malloc, inside Qt, halfway
+// through changing a widget. So the handler does the one thing that is safe
+// there, a write(2) to the eventfd (async-signal-safe, and never blocking on
+// a non-blocking eventfd), and nothing else: no Qt call, no allocation, no
+// output. The event loop sees the descriptor readable and does the closing
+// between two events, where everything is in a consistent state.
+void TerminationSignals::handle(int /*signal*/) {
+    const int savedErrno = errno;
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(wakeUp_, &one, sizeof one);
+    errno = savedErrno;
+}
+
+void TerminationSignals::closeProgram() {
+    std::uint64_t count = 0;
+    [[maybe_unused]] const ssize_t read = ::read(wakeUp_, &count, sizeof count);
+    // Closes an open box first, then the window, as the desktop does when the
+    // session ends; the closed window ends the event loop.
+    QApplication::closeAllWindows();
+}
