@@ -484,6 +484,7 @@ void TestPictures::glyphsOnAFace_data() {
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QColor>("disabledText");
     QTest::addColumn<bool>("asDrawn");
+    QTest::addColumn<QColor>("newInk");
 
     // Button colours of schemes as users have them: the light ones keep the
     // glyphs as drawn, the dark ones give the dark ink the text colour.
@@ -491,6 +492,7 @@ void TestPictures::glyphsOnAFace_data() {
         const char* name;
         QColor face, text, disabledText;
         bool lightFace;
+        QColor ink = {};  // of a glyph not as drawn; the text colour if none given
     };
     const Scheme schemes[] = {
         {"Fusion light", QColor(0xef, 0xef, 0xef), Qt::black, QColor(0xbe, 0xbe, 0xbe), true},
@@ -503,17 +505,23 @@ void TestPictures::glyphsOnAFace_data() {
         {"a darker grey", QColor(0x55, 0x55, 0x55), QColor(0xf0, 0xf0, 0xf0),
          QColor(0x9f, 0x9f, 0x9f), false},
         {"black and white inverse", Qt::black, Qt::white, QColor(0x80, 0x80, 0x80), false},
+        // A style that paints a dark face under a light scheme: neither black
+        // nor the scheme's text shows on it, white does.
+        {"dark face, light scheme", QColor(0x37, 0x37, 0x37), Qt::black, QColor(0xbe, 0xbe, 0xbe),
+         false, Qt::white},
     };
     for (const bool close : {false, true})
         for (const int scale : {1, 2, 3, 4})
             for (const Scheme& s : schemes)
                 QTest::addRow("%s glyph, %s, scale %d", close ? "close" : "convert", s.name, scale)
-                    << close << scale << s.face << s.text << s.disabledText << s.lightFace;
+                    << close << scale << s.face << s.text << s.disabledText << s.lightFace
+                    << (s.ink.isValid() ? s.ink : s.text);
 }
 
 // On a face where the dark ink stands out, the glyph is the one drawn; where
-// it would not, the same pixels carry the button text colours, soft edges
-// halfway to the face, and the dark ink reaches 3:1 against the face.
+// it would not, the same pixels carry the button text colours (white where
+// the text colour would not stand out either), soft edges halfway to the
+// face, and the dark ink reaches 3:1 against the face.
 void TestPictures::glyphsOnAFace() {
     QFETCH(bool, close);
     QFETCH(int, scale);
@@ -521,6 +529,7 @@ void TestPictures::glyphsOnAFace() {
     QFETCH(QColor, text);
     QFETCH(QColor, disabledText);
     QFETCH(bool, asDrawn);
+    QFETCH(QColor, newInk);
 
     const Pictures::ButtonColours colours{face, text, disabledText};
     const QImage designed =
@@ -529,7 +538,7 @@ void TestPictures::glyphsOnAFace() {
         load(close ? Pictures::closeGlyph(scale, colours) : Pictures::umrechGlyph(scale, colours));
     QCOMPARE(shown.size(), designed.size());
     const QRgb darkInk = close ? kCross : kInk;
-    const QRgb ink = asDrawn ? darkInk : text.rgb();
+    const QRgb ink = asDrawn ? darkInk : newInk.rgb();
     QVERIFY2(Contrast::ratio(QColor(ink), face) >= 3.0, qPrintable(describe(ink)));
 
     const auto halfway = [&](const QColor& c) {
@@ -538,11 +547,11 @@ void TestPictures::glyphsOnAFace() {
     };
     QHash<QRgb, QRgb> becomes;
     if (!asDrawn) {
-        becomes = close ? QHash<QRgb, QRgb>{{kCross, text.rgb()},
-                                            {kCrossEdge, halfway(text)},
+        becomes = close ? QHash<QRgb, QRgb>{{kCross, newInk.rgb()},
+                                            {kCrossEdge, halfway(newInk)},
                                             {kDisabledCross, disabledText.rgb()},
                                             {kDisabledCrossEdge, halfway(disabledText)}}
-                        : QHash<QRgb, QRgb>{{kInk, text.rgb()}, {kMidGrey, disabledText.rgb()}};
+                        : QHash<QRgb, QRgb>{{kInk, newInk.rgb()}, {kMidGrey, disabledText.rgb()}};
     }
     for (int y = 0; y < designed.height(); ++y)
         for (int x = 0; x < designed.width(); ++x) {
