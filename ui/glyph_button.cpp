@@ -1,28 +1,15 @@
 #include "glyph_button.h"
 
-#include <QBitmap>
 #include <QEvent>
-#include <QIcon>
-#include <QImage>
 #include <QKeyEvent>
 #include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "scaled_icon_engine.h"
-
 GlyphButton::GlyphButton(QWidget* parent) : QPushButton(parent) {}
 
-void GlyphButton::setGlyph(const QSize& size, const std::function<QPixmap(int scale)>& images) {
-    const auto glyph = [images](int scale, QIcon::Mode mode) {
-        const QPixmap both = images(scale);
-        const QColor transparent = both.toImage().pixelColor(0, both.height() - 1);
-        QPixmap masked = both;
-        masked.setMask(both.createMaskFromColor(transparent, Qt::MaskInColor));
-        const int width = both.width() / 2;
-        return masked.copy(mode == QIcon::Disabled ? width : 0, 0, width, both.height());
-    };
-    setIcon(QIcon(new ScaledIconEngine(size, glyph)));
+void GlyphButton::setGlyph(const QIcon& glyph, const QSize& size) {
+    setIcon(glyph);
     setIconSize(size);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QIcon>
 #include <QPushButton>
-
-#include <functional>
+#include <QSize>
 
 // A push button with a glyph left of its caption. Its access key clicks it
 // where the focus is, without taking the focus; Enter on the focused button
@@ -12,13 +12,10 @@ class GlyphButton : public QPushButton {
   public:
     explicit GlyphButton(QWidget* parent = nullptr);
 
-    // `images(scale)` holds two glyphs of `size` side by side, drawn for
-    // displays of `scale` device pixels per pixel (1 to
-    // Pictures::kLargestScale, with that device pixel ratio): the first is
-    // shown while the button is enabled, in every state, the second while it
-    // is disabled. Pixels of the colour of the bottom-left pixel are not
-    // drawn. The button paints the glyph drawn for the scale it is painted at.
-    void setGlyph(const QSize& size, const std::function<QPixmap(int scale)>& images);
+    // Shows `glyph` at `size` left of the caption: its QIcon::Normal picture
+    // while the button is enabled, in every state, its QIcon::Disabled one
+    // while it is disabled.
+    void setGlyph(const QIcon& glyph, const QSize& size);
 
   protected:
     bool event(QEvent* event) override;

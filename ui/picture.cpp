@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-Picture::Picture(QWidget* parent) : Label(parent, Label::Size::fixed) {}
+Picture::Picture(QWidget* parent) : QLabel(parent) {}
 
 void Picture::setPicture(const QIcon& picture, const QSize& size) {
     picture_ = picture;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QIcon>
+#include <QLabel>
 #include <QSize>
 
-#include "label.h"
-
 // A picture on the window, unscaled from its top-left corner and cut off at
-// its edges. It paints the picture drawn for the scale it is painted at, so
-// it follows every change of the display's scale.
-class Picture : public Label {
+// its edges. It paints the picture drawn for the ratio it is painted at, so
+// it follows every change of the display's scale. A label, because a label
+// that holds a picture is an image to assistive technology.
+class Picture : public QLabel {
     Q_OBJECT
   public:
     explicit Picture(QWidget* parent);

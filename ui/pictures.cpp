@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -104,16 +103,20 @@ QRgb halfway(const QColor& a, const QColor& b) {
 }
 
 // A glyph on buttons of `colours`: as drawn where its dark ink shows on the
-// face, otherwise in the button text colours.
+// face, otherwise in the button text colour, or in white where that does not
+// show either (white shows on every face black does not).
 QPixmap onFace(const Drawings& drawings, int scale, const GlyphInks& inks,
                const Pictures::ButtonColours& colours) {
     if (Contrast::ratio(QColor(inks.ink), colours.face) >= Contrast::kGraphics) {
         return drawn(drawings, scale);
     }
-    std::vector<std::pair<QRgb, QRgb>> changes{{inks.ink, colours.text.rgb()},
+    const QColor ink = Contrast::ratio(colours.text, colours.face) >= Contrast::kGraphics
+                           ? colours.text
+                           : QColor(Qt::white);
+    std::vector<std::pair<QRgb, QRgb>> changes{{inks.ink, ink.rgb()},
                                                {inks.disabledInk, colours.disabledText.rgb()}};
     if (inks.edge) {
-        changes.emplace_back(*inks.edge, halfway(colours.text, colours.face));
+        changes.emplace_back(*inks.edge, halfway(ink, colours.face));
     }
     if (inks.disabledEdge) {
         changes.emplace_back(*inks.disabledEdge, halfway(colours.disabledText, colours.face));
@@ -121,19 +124,32 @@ QPixmap onFace(const Drawings& drawings, int scale, const GlyphInks& inks,
     return recoloured(drawings, scale, changes);
 }
 
-QIcon atEveryScale(std::function<QPixmap(int scale)> draw) {
-    return QIcon(new ScaledIconEngine(
-        Pictures::kFormulaSize,
-        [draw = std::move(draw)](int scale, QIcon::Mode) { return draw(scale); }));
+// The enabled (left) or disabled (right) half of a glyph bitmap, with the
+// colour of its bottom-left pixel made transparent.
+QPixmap glyphHalf(const QPixmap& both, QIcon::Mode mode) {
+    QImage image = both.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = image.pixel(0, image.height() - 1);
+    const int width = image.width() / 2;
+    image = image.copy(mode == QIcon::Disabled ? width : 0, 0, width, image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::replace(row, row + image.width(), transparent, qRgba(0, 0, 0, 0));
+    }
+    QPixmap half = QPixmap::fromImage(image);
+    half.setDevicePixelRatio(both.devicePixelRatio());
+    return half;
+}
+
+QIcon glyphAtEveryScale(std::function<QPixmap(int scale)> draw) {
+    return QIcon(new ScaledIconEngine(Pictures::kGlyphSize,
+                                      [draw = std::move(draw)](int scale, QIcon::Mode mode) {
+                                          return glyphHalf(draw(scale), mode);
+                                      }));
 }
 
 }  // namespace
 
 namespace Pictures {
-
-int scaleFor(qreal devicePixelRatio) {
-    return std::clamp(static_cast<int>(std::floor(devicePixelRatio + 0.5)), 1, kLargestScale);
-}
 
 QPixmap formula(int scale) {
     return drawn(kFormula, scale);
@@ -144,12 +160,9 @@ QPixmap formula(int scale, const QColor& ink) {
                       {{kFormulaInk, ink.rgb()}, {kFormulaPaper, qRgba(0, 0, 0, 0)}});
 }
 
-QIcon formulaAtEveryScale() {
-    return atEveryScale([](int scale) { return formula(scale); });
-}
-
 QIcon formulaAtEveryScale(const QColor& ink) {
-    return atEveryScale([ink](int scale) { return formula(scale, ink); });
+    return QIcon(new ScaledIconEngine(
+        kFormulaSize, [ink](int scale, QIcon::Mode) { return formula(scale, ink); }));
 }
 
 QPixmap umrechGlyph(int scale) {
@@ -166,6 +179,14 @@ QPixmap umrechGlyph(int scale, const ButtonColours& colours) {
 
 QPixmap closeGlyph(int scale, const ButtonColours& colours) {
     return onFace(kCloseGlyph, scale, kCloseInks, colours);
+}
+
+QIcon umrechGlyphAtEveryScale(const ButtonColours& colours) {
+    return glyphAtEveryScale([colours](int scale) { return umrechGlyph(scale, colours); });
+}
+
+QIcon closeGlyphAtEveryScale(const ButtonColours& colours) {
+    return glyphAtEveryScale([colours](int scale) { return closeGlyph(scale, colours); });
 }
 
 QIcon programIcon() {

@@ -2,10 +2,13 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionSpinBox>
 
 #include <limits>
@@ -48,6 +51,28 @@ bool fitsItsBounds(const QSpinBox& selector) {
     return field.width() >= metrics.horizontalAdvance(QStringLiteral("36")) + kTextMargins &&
            field.height() >= metrics.height() && !up.intersects(down) && !field.intersects(up) &&
            !field.intersects(down);
+}
+
+// The colour the style really paints the face of `button` in, where its glyph
+// stands: some styles paint their own colours, not the palette's.
+QRgb paintedFace(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    QImage bevel(button.size(), QImage::Format_ARGB32_Premultiplied);
+    bevel.fill(Qt::transparent);
+    QPainter painter(&bevel);
+    button.style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, &button);
+    painter.end();
+    return bevel.pixel(bevel.rect().center());
+}
+
+// The colour `window` is really painted in, at a spot of its free surface.
+QRgb paintedBackground(QWidget& window) {
+    QImage spot(1, 1, QImage::Format_RGB32);
+    window.render(&spot, QPoint(), QRegion(2, window.height() - 3, 1, 1),
+                  QWidget::DrawWindowBackground);
+    return spot.pixel(0, 0);
 }
 
 }  // namespace
@@ -308,20 +333,23 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
 // The window takes the scheme's button face as its colour. A control that
 // fixes its background fixes its ink too, so the two always go together.
 // Text that the design fixes to black straight on the window keeps black
-// where black reads on the window's colour, as under a light scheme, and
-// takes the scheme's text colour where it would not. The formula, black on
-// light grey, becomes ink of the scheme's text colour on the window's own
-// colour by the same rule, and the dark ink of the glyphs takes the scheme's
-// button text colour where it would not show on the button face. Under a
-// light scheme at scale 1 all of it is exactly as designed.
+// where black reads on the colour the window is really painted in, as under
+// a light scheme, and takes the scheme's text colour where it would not. The
+// formula, black on light grey, becomes ink on the window's own colour by
+// the same rule, and the dark ink of the glyphs takes the scheme's button
+// text colour where it would not show on the face the style really paints.
+// Under a light scheme at scale 1 all of it is as designed.
 void TForm1::followScheme() {
     const QPalette scheme = QApplication::palette(this);
     const QPalette buttons = QApplication::palette(abbrech);
+    QPalette colours;
+    colours.setColor(QPalette::Window, scheme.color(QPalette::Active, QPalette::Button));
+    setPalette(colours);
     const Setting wanted{
-        .window = scheme.color(QPalette::Active, QPalette::Button).rgb(),
+        .window = paintedBackground(*this),
         .windowText =
             QApplication::palette(Label1).color(QPalette::Active, QPalette::WindowText).rgb(),
-        .face = buttons.color(QPalette::Active, QPalette::Button).rgb(),
+        .face = paintedFace(*abbrech),
         .buttonText = buttons.color(QPalette::Active, QPalette::ButtonText).rgb(),
         .disabledButtonText = buttons.color(QPalette::Disabled, QPalette::ButtonText).rgb(),
     };
@@ -332,10 +360,6 @@ void TForm1::followScheme() {
 
     const QColor window(wanted.window);
     const QColor windowText(wanted.windowText);
-    QPalette colours;
-    colours.setColor(QPalette::Window, window);
-    setPalette(colours);
-
     const bool blackReads = Contrast::ratio(kBlack, window) >= Contrast::kText;
     for (const Inked& inked : inked_) {
         QPalette own;
@@ -354,17 +378,11 @@ void TForm1::followScheme() {
         inked.control->setPalette(own);
     }
 
-    Image1->setPicture(
-        blackReads ? Pictures::formulaAtEveryScale() : Pictures::formulaAtEveryScale(windowText),
-        Pictures::kFormulaSize);
+    Image1->setPicture(Pictures::formulaAtEveryScale(blackReads ? kBlack : windowText),
+                       Pictures::kFormulaSize);
     const Pictures::ButtonColours buttonColours{.face = QColor(wanted.face),
                                                 .text = QColor(wanted.buttonText),
                                                 .disabledText = QColor(wanted.disabledButtonText)};
-    constexpr QSize kGlyphSize{16, 16};
-    umrech->setGlyph(kGlyphSize, [buttonColours](int scale) {
-        return Pictures::umrechGlyph(scale, buttonColours);
-    });
-    abbrech->setGlyph(kGlyphSize, [buttonColours](int scale) {
-        return Pictures::closeGlyph(scale, buttonColours);
-    });
+    umrech->setGlyph(Pictures::umrechGlyphAtEveryScale(buttonColours), Pictures::kGlyphSize);
+    abbrech->setGlyph(Pictures::closeGlyphAtEveryScale(buttonColours), Pictures::kGlyphSize);
 }

@@ -21,8 +21,14 @@
 #include <QSet>
 #include <QTest>
 
+#include <functional>
+#include <optional>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <vector>
 
 #include "application_style.h"
 #include "contrast.h"
@@ -101,6 +107,136 @@ class ApplicationPalette {
     QPalette saved_ = QApplication::palette();
 };
 
+// The window painted at `ratio` with nothing to tell it so, as when the scale
+// of its screen changes on a Qt that sends no event for that.
+QImage renderUnannounced(TForm1& form, qreal ratio) {
+    QPixmap drawn(form.size() * ratio);
+    drawn.setDevicePixelRatio(ratio);
+    form.render(&drawn);
+    QImage shot = drawn.toImage().convertToFormat(QImage::Format_RGB32);
+    shot.setDevicePixelRatio(ratio);
+    return shot;
+}
+
+// `area` of `w`, in pixels of `shot` of the whole window.
+QRect onShot(TForm1& form, const QImage& shot, QWidget* w, const QRect& area) {
+    const qreal scale = shot.devicePixelRatio();
+    const QRect r = area.translated(w->mapTo(&form, QPoint(0, 0)));
+    return QRect(qRound(r.x() * scale), qRound(r.y() * scale), qRound(r.width() * scale),
+                 qRound(r.height() * scale));
+}
+
+// The colour the window shows at a spot of its free surface.
+QColor windowColour(TForm1& form, const QImage& shot) {
+    return shot.pixelColor(onShot(form, shot, &form, QRect(4, 262, 1, 1)).topLeft());
+}
+
+// A picture drawn for a whole-number scale, as it would show on `paper`
+// (which takes the place of `transparent`), resized smoothly to `size`.
+QImage resizedOn(const QPixmap& drawing, QRgb transparent, const QColor& paper, const QSize& size) {
+    QImage image = drawing.toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) | 0xff000000) == (transparent | 0xff000000))
+                image.setPixel(x, y, paper.rgb());
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// How far `shown` (at its top-left corner in `shot`, give or take a pixel)
+// is from `expected`: the sum over its pixels of the largest channel
+// difference, at the offset where it is least.
+qint64 distance(const QImage& shot, QPoint at, const QImage& expected) {
+    qint64 least = std::numeric_limits<qint64>::max();
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            qint64 sum = 0;
+            for (int y = 0; y < expected.height(); ++y)
+                for (int x = 0; x < expected.width(); ++x) {
+                    const QPoint p = at + QPoint(x + dx, y + dy);
+                    const QRgb a = shot.rect().contains(p) ? shot.pixel(p) : 0;
+                    const QRgb b = expected.pixel(x, y);
+                    sum += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                     std::abs(qBlue(a) - qBlue(b))});
+                }
+            least = std::min(least, sum);
+        }
+    return least;
+}
+
+// The pieces the ink of `area` falls into: pixels at least a quarter of the
+// way in lightness from `paper` to `ink`, as a thin stroke's soft edge still
+// shows, joined where they touch at a side or a corner.
+int inkPieces(const QImage& shot, const QRect& area, const QColor& ink, const QColor& paper) {
+    const int middle = (qGray(ink.rgb()) + 3 * qGray(paper.rgb())) / 4;
+    const bool darkInk = qGray(ink.rgb()) < qGray(paper.rgb());
+    std::vector<char> inked(area.width() * area.height());
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const int grey = qGray(shot.pixel(area.left() + x, area.top() + y));
+            inked[y * area.width() + x] = darkInk ? grey < middle : grey > middle;
+        }
+    int pieces = 0;
+    for (int start = 0; start < int(inked.size()); ++start) {
+        if (!inked[start]) continue;
+        ++pieces;
+        std::vector<int> pending{start};
+        inked[start] = 0;
+        while (!pending.empty()) {
+            const int i = pending.back();
+            pending.pop_back();
+            const int x = i % area.width(), y = i / area.width();
+            for (int ny = y - 1; ny <= y + 1; ++ny)
+                for (int nx = x - 1; nx <= x + 1; ++nx) {
+                    const int j = ny * area.width() + nx;
+                    if (nx < 0 || ny < 0 || nx >= area.width() || ny >= area.height() || !inked[j])
+                        continue;
+                    inked[j] = 0;
+                    pending.push_back(j);
+                }
+        }
+    }
+    return pieces;
+}
+
+// Fails the running test unless the picture shown at `at` in `shot`, `size`
+// pixels at the shot's ratio, is nearer to the drawing of the next larger
+// scale reduced than to the drawing of the next smaller one enlarged, both
+// shown on `paper`.
+void expectReducedFromLarger(const char* what, const QImage& shot, QPoint at, const QSize& size,
+                             const std::function<QPixmap(int scale)>& drawing, QRgb transparent,
+                             const QColor& paper) {
+    const qreal ratio = shot.devicePixelRatio();
+    const QImage larger =
+        resizedOn(drawing(int(std::ceil(ratio))), transparent, paper, size * ratio);
+    const QImage smaller =
+        resizedOn(drawing(int(std::floor(ratio))), transparent, paper, size * ratio);
+    const qint64 fromLarger = distance(shot, at, larger);
+    const qint64 fromSmaller = distance(shot, at, smaller);
+    qInfo("%s at %g: %lld from the larger drawing reduced, %lld from the smaller enlarged", what,
+          ratio, fromLarger, fromSmaller);
+    if (fromLarger >= fromSmaller)
+        QFAIL(qPrintable(QStringLiteral("%1 is nearer to the smaller drawing enlarged").arg(what)));
+}
+
+// The first row of `face` in which a column of `glyph` differs from the
+// colour most of that row has: the glyph's top.
+int firstMarkedRow(const QImage& shot, const QRect& glyph, const QRect& face) {
+    for (int y = face.top(); y <= face.bottom(); ++y) {
+        const QRgb around = dominantColour(shot, QRect(face.left(), y, face.width(), 1)).rgb();
+        for (int x = glyph.left(); x <= glyph.right(); ++x)
+            if ((shot.pixel(x, y) | 0xff000000) != around) return y;
+    }
+    return face.top();
+}
+
+// The distinct colours in `area` of `shot`.
+int colourCount(const QImage& shot, const QRect& area) {
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) colours << shot.pixel(x, y);
+    return colours.size();
+}
+
 }  // namespace
 
 // Fails the running test unless the pictures of `form` drawn as it is show
@@ -124,6 +260,10 @@ class TestColours : public QObject {
     void picturesShowOnlyTheirColours();
     void picturesFollowTheRatioPaintedAt_data();
     void picturesFollowTheRatioPaintedAt();
+    void picturesBetweenWholeRatios_data();
+    void picturesBetweenWholeRatios();
+    void picturesOnWhatTheStylePaints_data();
+    void picturesOnWhatTheStylePaints();
     void followsAMoveBetweenScreens();
 };
 
@@ -246,6 +386,8 @@ void TestColours::picturesShowOnlyTheirColours_data() {
 // shades between.
 void TestColours::picturesShowOnlyTheirColours() {
     QFETCH(bool, dark);
+    if (qApp->devicePixelRatio() != std::round(qApp->devicePixelRatio()))
+        QSKIP("between whole ratios the pictures are reduced with soft edges");
     const QPalette scheme = dark ? darkPalette() : QApplication::palette();
     const ApplicationPalette palette(scheme);
     Program program;
@@ -271,22 +413,116 @@ void TestColours::picturesFollowTheRatioPaintedAt() {
     Program program;
     TForm1& form = program.window();
     QVERIFY(showActive(form));
-    QPixmap drawn(form.size() * ratio);
-    drawn.setDevicePixelRatio(ratio);
-    form.render(&drawn);
-    QImage shot = drawn.toImage().convertToFormat(QImage::Format_RGB32);
-    shot.setDevicePixelRatio(ratio);
+    const QImage shot = renderUnannounced(form, ratio);
     expectOnlyTheirColours(form, shot, false, QApplication::palette(), false);
 
     // And it is the picture drawn for that ratio, not another one enlarged.
-    const QImage expected =
-        Pictures::formula(ratio).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = resizedOn(Pictures::formula(ratio), qRgb(240, 240, 240),
+                                      windowColour(form, shot), QSize(94, 80) * ratio);
     const QPoint at = form.Image1->mapTo(&form, QPoint(0, 0)) * ratio;
     const QImage shown = shot.copy(QRect(at, QSize(94, 73) * ratio));
     int differ = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) differ += shown.pixel(x, y) != expected.pixel(x, y);
     QCOMPARE(differ, 0);
+}
+
+void TestColours::picturesBetweenWholeRatios_data() {
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.25, 1.5, 1.75}) QTest::addRow("ratio %g", ratio) << ratio;
+}
+
+// Painted at a ratio between two whole ones, the formula (painted
+// unannounced) keeps every stroke: its ink falls into as many pieces as in
+// its drawing, and it is the drawing of the next larger scale reduced, not
+// the smaller one enlarged. Where the window itself has that ratio (the runs
+// under QT_SCALE_FACTOR) the same holds for the glyphs the style paints.
+void TestColours::picturesBetweenWholeRatios() {
+    QFETCH(qreal, ratio);
+    Program program;
+    TForm1& form = program.window();
+    QVERIFY(showActive(form));
+    const QColor black(0, 0, 0);
+    const QImage shot = renderUnannounced(form, ratio);
+    const QColor window = windowColour(form, shot);
+
+    const QRect formula = onShot(form, shot, form.Image1, QRect(0, 0, 94, 73));
+    const QImage drawn = Pictures::formula(1).toImage().convertToFormat(QImage::Format_RGB32);
+    const int drawnPieces = inkPieces(drawn, QRect(0, 0, 94, 73), black, QColor(240, 240, 240));
+    const int shownPieces = inkPieces(shot, formula, black, window);
+    qInfo("formula at %g: %d colours, ink in %d pieces (%d in the drawing)", ratio,
+          colourCount(shot, formula), shownPieces, drawnPieces);
+    QCOMPARE(shownPieces, drawnPieces);
+    expectReducedFromLarger(
+        "formula", shot, formula.topLeft(), QSize(94, 73),
+        [](int scale) { return Pictures::formula(scale).copy(0, 0, 94 * scale, 73 * scale); },
+        qRgb(240, 240, 240), window);
+
+    if (form.devicePixelRatioF() != ratio) return;
+    const QImage own = grabStartWindow(form);
+    for (const auto& [button, drawing] :
+         {std::pair<QPushButton*, QPixmap (*)(int)>{form.umrech, &Pictures::umrechGlyph},
+          {form.abbrech, &Pictures::closeGlyph}}) {
+        const QRect face = onShot(form, own, button, buttonFace(button));
+        const QRect glyph = glyphArea(own, face);
+        const int top = firstMarkedRow(own, glyph, face);
+        qInfo("%s glyph at %g: %d colours", button == form.umrech ? "convert" : "close", ratio,
+              colourCount(own, QRect(glyph.left(), top, int(16 * ratio), int(16 * ratio))));
+        const QColor faceColour = ::faceColour(own, face);
+        expectReducedFromLarger(
+            button == form.umrech ? "convert glyph" : "close glyph", own, QPoint(glyph.left(), top),
+            QSize(16, 16),
+            [drawing](int scale) { return drawing(scale).copy(0, 0, 16 * scale, 16 * scale); },
+            qRgb(128, 128, 0), faceColour);
+        if (QTest::currentTestFailed()) return;
+    }
+}
+
+void TestColours::picturesOnWhatTheStylePaints_data() {
+    QTest::addColumn<QByteArray>("style");
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : {false, true}) {
+        const char* palette = dark ? "dark palette" : "its own palette";
+        QTest::addRow("as set, %s", palette) << QByteArray() << dark;
+        for (const QByteArray& style : shippedStyles())
+            QTest::addRow("%s, %s", style.constData(), palette) << style << dark;
+    }
+}
+
+// Under every style and scheme, read from the drawn window: the formula
+// stands on the colour the window is really painted in, its three columns
+// to the right too, and its ink stands out from it; each glyph's ink stands
+// out from the face the style really paints, whatever the palette says.
+void TestColours::picturesOnWhatTheStylePaints() {
+    QFETCH(QByteArray, style);
+    QFETCH(bool, dark);
+    if (!style.isEmpty() && !styleInstalled(style))
+        QSKIP("the style is not installed here (Debian: adwaita-qt6)");
+    const ApplicationStyle applied(style);
+    std::optional<ApplicationPalette> palette;
+    if (dark) palette.emplace(darkPalette());
+    Program program;
+    TForm1& form = program.window();
+    QVERIFY(showActive(form));
+    const QImage shot = grabStartWindow(form);
+    const QColor window = windowColour(form, shot);
+
+    const QRect formula = onShot(form, shot, form.Image1, QRect(0, 0, 94, 73));
+    const QColor background = dominantColour(shot, formula);
+    const QRect right = onShot(form, shot, form.Image1, QRect(94, 0, 3, 73));
+    qInfo("window %s, formula background %s, right of it %s", qPrintable(window.name()),
+          qPrintable(background.name()), qPrintable(dominantColour(shot, right).name()));
+    QCOMPARE(background.name(), window.name());
+    QCOMPARE(colourCount(shot, right), 1);
+    QCOMPARE(dominantColour(shot, right).name(), window.name());
+
+    QStringList failures;
+    for (const Reading& r : readWindow(form, shot, shot.devicePixelRatio())) {
+        if (!r.what.endsWith(" glyph") && !r.what.startsWith("Image1")) continue;
+        qInfo("%s", qPrintable(r.describe()));
+        if (r.ratio() < r.needed) failures << r.describe();
+    }
+    if (!failures.isEmpty()) QFAIL(qPrintable(failures.join(QStringLiteral("; "))));
 }
 
 // The window moved to a screen of another device pixel ratio and back: its
@@ -319,11 +555,6 @@ void TestColours::followsAMoveBetweenScreens() {
 static void expectOnlyTheirColours(TForm1& form, const QImage& shot, bool dark,
                                    const QPalette& scheme, bool glyphs) {
     const qreal scale = shot.devicePixelRatio();
-    const auto onShot = [&](QWidget* w, const QRect& area) {
-        const QRect r = area.translated(w->mapTo(&form, QPoint(0, 0)));
-        return QRect(qRound(r.x() * scale), qRound(r.y() * scale), qRound(r.width() * scale),
-                     qRound(r.height() * scale));
-    };
     const auto names = [](const QSet<QRgb>& colours) {
         QStringList list;
         for (const QRgb c : colours) list << QColor(c).name();
@@ -333,9 +564,9 @@ static void expectOnlyTheirColours(TForm1& form, const QImage& shot, bool dark,
 
     // The formula's 94 columns; its rows below the control's 73 are cut off.
     const QColor ink = dark ? scheme.color(QPalette::WindowText) : QColor(0, 0, 0);
-    const QColor paper = dark ? scheme.color(QPalette::Button) : QColor(240, 240, 240);
+    const QColor paper = windowColour(form, shot);
     QSet<QRgb> formula;
-    const QRect picture = onShot(form.Image1, QRect(0, 0, 94, 73));
+    const QRect picture = onShot(form, shot, form.Image1, QRect(0, 0, 94, 73));
     for (int y = picture.top(); y <= picture.bottom(); ++y)
         for (int x = picture.left(); x <= picture.right(); ++x)
             formula << (shot.pixel(x, y) | 0xff000000);
@@ -344,8 +575,13 @@ static void expectOnlyTheirColours(TForm1& form, const QImage& shot, bool dark,
     if (!glyphs) return;
 
     // Each glyph: the first marked columns of its button's face.
+    // The close glyph's soft edge lies halfway between its ink and the face
+    // the style paints in the middle of the button.
     const QColor buttonText = scheme.color(QPalette::ButtonText);
-    const QColor face = scheme.color(QPalette::Button);
+    const QRect closeButton = onShot(form, shot, form.abbrech, form.abbrech->rect());
+    const QColor face =
+        shot.pixelColor(onShot(form, shot, form.abbrech, buttonFace(form.abbrech)).left(),
+                        closeButton.center().y());
     const QColor edge((buttonText.red() + face.red()) / 2, (buttonText.green() + face.green()) / 2,
                       (buttonText.blue() + face.blue()) / 2);
     const QSet<QRgb> close = dark ? QSet<QRgb>{buttonText.rgb(), edge.rgb()}
@@ -358,7 +594,7 @@ static void expectOnlyTheirColours(TForm1& form, const QImage& shot, bool dark,
                              qRgb(255, 0, 0),
                              qRgb(191, 191, 191)};
     for (const auto& [button, colours] : {std::pair{form.umrech, convert}, {form.abbrech, close}}) {
-        const QRect faceArea = onShot(button, buttonFace(button));
+        const QRect faceArea = onShot(form, shot, button, buttonFace(button));
         const QRect glyph = glyphArea(shot, faceArea);
         QCOMPARE(glyph.width(), qRound((button == form.umrech ? 14 : 12) * scale));
         QSet<QRgb> shown;

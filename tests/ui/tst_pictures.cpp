@@ -15,6 +15,7 @@
 #include "pictures.h"
 #include "pictures/umrech_glyph.xpm"
 #include "pictures/umrech_glyph_2x.xpm"
+#include "scaled_icon_engine.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ QImage load(const QPixmap& picture) {
 // "scale".
 void scaleRows() {
     QTest::addColumn<int>("scale");
-    for (int scale = 1; scale <= Pictures::kLargestScale; ++scale)
+    for (int scale = 1; scale <= ScaledIconEngine::kLargestScale; ++scale)
         QTest::addRow("scale %d", scale) << scale;
 }
 
@@ -140,7 +141,7 @@ void TestPictures::sizes_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
 
-    for (int n = 1; n <= Pictures::kLargestScale; ++n) {
+    for (int n = 1; n <= ScaledIconEngine::kLargestScale; ++n) {
         QTest::addRow("formula at scale %d", n)
             << Pictures::formula(n) << QSize(94, 80) * n << qreal(n);
         QTest::addRow("formula in ink at scale %d", n)
@@ -149,6 +150,16 @@ void TestPictures::sizes_data() {
             << Pictures::umrechGlyph(n) << QSize(32, 16) * n << qreal(n);
         QTest::addRow("close glyph at scale %d", n)
             << Pictures::closeGlyph(n) << QSize(32, 16) * n << qreal(n);
+    }
+    // Between whole ratios the icons the window shows have the ratio's size.
+    const Pictures::ButtonColours light{QColor(0xef, 0xef, 0xef), Qt::black, Qt::gray};
+    for (const qreal ratio : {1.25, 1.5, 1.75}) {
+        QTest::addRow("formula icon at %g", ratio)
+            << Pictures::formulaAtEveryScale(Qt::black).pixmap(QSize(94, 80), ratio)
+            << QSize(94, 80) * ratio << ratio;
+        QTest::addRow("convert glyph icon at %g", ratio)
+            << Pictures::umrechGlyphAtEveryScale(light).pixmap(QSize(16, 16), ratio)
+            << QSize(16, 16) * ratio << ratio;
     }
     QTest::newRow("icon") << Pictures::programIcon().pixmap(16) << QSize(16, 16) << 1.0;
     QTest::newRow("icon at 32") << Pictures::programIcon().pixmap(32) << QSize(32, 32) << 1.0;
@@ -164,13 +175,16 @@ void TestPictures::sizes() {
     QCOMPARE(picture.devicePixelRatio(), ratio);
 }
 
-// The nearest scale, halfway between two the larger, 1 to 4.
+// A whole ratio's own drawing, otherwise the next larger one, 1 to 4.
 void TestPictures::scaleForADisplay() {
-    const std::pair<qreal, int> cases[] = {{0.75, 1}, {1.0, 1},  {1.25, 1}, {1.5, 2}, {1.75, 2},
-                                           {2.0, 2},  {2.25, 2}, {2.5, 3},  {3.0, 3}, {3.49, 3},
-                                           {3.5, 4},  {4.0, 4},  {5.0, 4}};
+    const std::pair<qreal, int> cases[] = {
+        {0.75, 1}, {1.0, 1}, {1.25, 2}, {1.5, 2}, {1.75, 2}, {2.0, 2}, {2.25, 3},
+        {2.5, 3},  {3.0, 3}, {3.49, 4}, {3.5, 4}, {4.0, 4},  {5.0, 4}, {2.0000000001, 2},
+    };
     for (const auto& [ratio, scale] : cases)
-        QVERIFY2(Pictures::scaleFor(ratio) == scale, qPrintable(QString::number(ratio)));
+        if (ScaledIconEngine::scaleFor(ratio) != scale)
+            QFAIL(qPrintable(
+                QStringLiteral("%1 for %2").arg(ScaledIconEngine::scaleFor(ratio)).arg(ratio)));
 }
 
 void TestPictures::enlargedExactly_data() {
@@ -199,8 +213,8 @@ void TestPictures::enlargedExactly() {
     QCOMPARE(l.size(), s.size() * factor);
     for (int y = 0; y < l.height(); ++y)
         for (int x = 0; x < l.width(); ++x)
-            QVERIFY2(l.pixel(x, y) == s.pixel(x / factor, y / factor),
-                     qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+            if (l.pixel(x, y) != s.pixel(x / factor, y / factor))
+                QFAIL(qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
 }
 
 void TestPictures::formulaHasTwoColours() {
@@ -208,7 +222,7 @@ void TestPictures::formulaHasTwoColours() {
     const QImage image = load(Pictures::formula(scale));
     const QSet<QRgb> colours = coloursIn(image, image.rect());
     for (QRgb colour : colours)
-        QVERIFY2(colour == kInk || colour == kPaper, qPrintable(describe(colour)));
+        if (colour != kInk && colour != kPaper) QFAIL(qPrintable(describe(colour)));
     QCOMPARE(colours.size(), 2);
 }
 
@@ -251,9 +265,9 @@ void TestPictures::formulaRows() {
 
     const QImage image = load(Pictures::formula(scale));
     for (int y = first * scale; y <= last * scale + scale - 1; ++y)
-        QVERIFY2(
-            rowHasInk(image, y) == inked,
-            qPrintable(QStringLiteral("row %1 %2").arg(y).arg(inked ? "is empty" : "has ink")));
+        if (rowHasInk(image, y) != inked)
+            QFAIL(
+                qPrintable(QStringLiteral("row %1 %2").arg(y).arg(inked ? "is empty" : "has ink")));
 }
 
 // The sign with its limits forms a block of columns; after at least one empty
@@ -315,9 +329,8 @@ void TestPictures::formulaInAnInkOfItsOwn() {
     QVERIFY(Pictures::formula(scale, QColor(ink)).hasAlphaChannel());
     for (int y = 0; y < designed.height(); ++y)
         for (int x = 0; x < designed.width(); ++x)
-            QVERIFY2(
-                inked.pixel(x, y) == (designed.pixel(x, y) == kInk ? ink : kTransparent),
-                qPrintable(
+            if (inked.pixel(x, y) != (designed.pixel(x, y) == kInk ? ink : kTransparent))
+                QFAIL(qPrintable(
                     QStringLiteral("at %1,%2: %3").arg(x).arg(y).arg(describe(inked.pixel(x, y)))));
 }
 
@@ -377,7 +390,8 @@ void TestPictures::glyphDisabledColours() {
     const QImage image = load(Pictures::umrechGlyph(scale));
     const QSet<QRgb> expected{kOlive, kMidGrey, kWhite};
     const QSet<QRgb> colours = coloursIn(image, QRect(n, 0, n, n));
-    for (QRgb colour : colours) QVERIFY2(expected.contains(colour), qPrintable(describe(colour)));
+    for (QRgb colour : colours)
+        if (!expected.contains(colour)) QFAIL(qPrintable(describe(colour)));
     QCOMPARE(colours.size(), expected.size());
 }
 
@@ -391,15 +405,15 @@ void TestPictures::glyphHalvesHaveTheSameShape() {
         for (int x = 0; x < n; ++x) {
             const QRgb enabled = image.pixel(x, y);
             const QRgb disabled = image.pixel(x + n, y);
-            const QString where = QStringLiteral("at %1,%2").arg(x).arg(y);
-            QVERIFY2((enabled == kOlive) == (disabled == kOlive), qPrintable(where));
-            if (enabled == kInk) QVERIFY2(disabled == kMidGrey, qPrintable(where));
+            if ((enabled == kOlive) != (disabled == kOlive) ||
+                (enabled == kInk && disabled != kMidGrey))
+                QFAIL(qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
         }
 }
 
 void TestPictures::glyphOliveOnlyAroundTheDrawing_data() {
     QTest::addColumn<QPixmap>("glyph");
-    for (int n = 1; n <= Pictures::kLargestScale; ++n) {
+    for (int n = 1; n <= ScaledIconEngine::kLargestScale; ++n) {
         QTest::addRow("convert glyph at scale %d", n) << Pictures::umrechGlyph(n);
         QTest::addRow("close glyph at scale %d", n) << Pictures::closeGlyph(n);
     }
@@ -438,11 +452,9 @@ void TestPictures::glyphOliveOnlyAroundTheDrawing() {
         }
         for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x)
-                if (image.pixel(area.left() + x, y) == kOlive)
-                    QVERIFY2(
-                        reached[y * n + x],
-                        qPrintable(
-                            QStringLiteral("enclosed olive at %1,%2").arg(area.left() + x).arg(y)));
+                if (image.pixel(area.left() + x, y) == kOlive && !reached[y * n + x])
+                    QFAIL(qPrintable(
+                        QStringLiteral("enclosed olive at %1,%2").arg(area.left() + x).arg(y)));
     }
 }
 
@@ -459,9 +471,9 @@ void TestPictures::closeGlyphColours() {
         for (int x = 0; x < n; ++x) {
             const QRgb enabled = image.pixel(x, y);
             const QRgb disabled = image.pixel(x + n, y);
-            QVERIFY2((enabled == kCross) == (disabled == kDisabledCross) &&
-                         (enabled == kOlive) == (disabled == kOlive),
-                     qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+            if ((enabled == kCross) != (disabled == kDisabledCross) ||
+                (enabled == kOlive) != (disabled == kOlive))
+                QFAIL(qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
         }
 }
 
@@ -472,6 +484,7 @@ void TestPictures::glyphsOnAFace_data() {
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QColor>("disabledText");
     QTest::addColumn<bool>("asDrawn");
+    QTest::addColumn<QColor>("newInk");
 
     // Button colours of schemes as users have them: the light ones keep the
     // glyphs as drawn, the dark ones give the dark ink the text colour.
@@ -479,6 +492,7 @@ void TestPictures::glyphsOnAFace_data() {
         const char* name;
         QColor face, text, disabledText;
         bool lightFace;
+        QColor ink = {};  // of a glyph not as drawn; the text colour if none given
     };
     const Scheme schemes[] = {
         {"Fusion light", QColor(0xef, 0xef, 0xef), Qt::black, QColor(0xbe, 0xbe, 0xbe), true},
@@ -491,17 +505,23 @@ void TestPictures::glyphsOnAFace_data() {
         {"a darker grey", QColor(0x55, 0x55, 0x55), QColor(0xf0, 0xf0, 0xf0),
          QColor(0x9f, 0x9f, 0x9f), false},
         {"black and white inverse", Qt::black, Qt::white, QColor(0x80, 0x80, 0x80), false},
+        // A style that paints a dark face under a light scheme: neither black
+        // nor the scheme's text shows on it, white does.
+        {"dark face, light scheme", QColor(0x37, 0x37, 0x37), Qt::black, QColor(0xbe, 0xbe, 0xbe),
+         false, Qt::white},
     };
     for (const bool close : {false, true})
         for (const int scale : {1, 2, 3, 4})
             for (const Scheme& s : schemes)
                 QTest::addRow("%s glyph, %s, scale %d", close ? "close" : "convert", s.name, scale)
-                    << close << scale << s.face << s.text << s.disabledText << s.lightFace;
+                    << close << scale << s.face << s.text << s.disabledText << s.lightFace
+                    << (s.ink.isValid() ? s.ink : s.text);
 }
 
 // On a face where the dark ink stands out, the glyph is the one drawn; where
-// it would not, the same pixels carry the button text colours, soft edges
-// halfway to the face, and the dark ink reaches 3:1 against the face.
+// it would not, the same pixels carry the button text colours (white where
+// the text colour would not stand out either), soft edges halfway to the
+// face, and the dark ink reaches 3:1 against the face.
 void TestPictures::glyphsOnAFace() {
     QFETCH(bool, close);
     QFETCH(int, scale);
@@ -509,6 +529,7 @@ void TestPictures::glyphsOnAFace() {
     QFETCH(QColor, text);
     QFETCH(QColor, disabledText);
     QFETCH(bool, asDrawn);
+    QFETCH(QColor, newInk);
 
     const Pictures::ButtonColours colours{face, text, disabledText};
     const QImage designed =
@@ -517,7 +538,7 @@ void TestPictures::glyphsOnAFace() {
         load(close ? Pictures::closeGlyph(scale, colours) : Pictures::umrechGlyph(scale, colours));
     QCOMPARE(shown.size(), designed.size());
     const QRgb darkInk = close ? kCross : kInk;
-    const QRgb ink = asDrawn ? darkInk : text.rgb();
+    const QRgb ink = asDrawn ? darkInk : newInk.rgb();
     QVERIFY2(Contrast::ratio(QColor(ink), face) >= 3.0, qPrintable(describe(ink)));
 
     const auto halfway = [&](const QColor& c) {
@@ -526,20 +547,20 @@ void TestPictures::glyphsOnAFace() {
     };
     QHash<QRgb, QRgb> becomes;
     if (!asDrawn) {
-        becomes = close ? QHash<QRgb, QRgb>{{kCross, text.rgb()},
-                                            {kCrossEdge, halfway(text)},
+        becomes = close ? QHash<QRgb, QRgb>{{kCross, newInk.rgb()},
+                                            {kCrossEdge, halfway(newInk)},
                                             {kDisabledCross, disabledText.rgb()},
                                             {kDisabledCrossEdge, halfway(disabledText)}}
-                        : QHash<QRgb, QRgb>{{kInk, text.rgb()}, {kMidGrey, disabledText.rgb()}};
+                        : QHash<QRgb, QRgb>{{kInk, newInk.rgb()}, {kMidGrey, disabledText.rgb()}};
     }
     for (int y = 0; y < designed.height(); ++y)
         for (int x = 0; x < designed.width(); ++x) {
             const QRgb drawn = designed.pixel(x, y);
-            QVERIFY2(shown.pixel(x, y) == becomes.value(drawn, drawn),
-                     qPrintable(QStringLiteral("at %1,%2: %3 for %4")
-                                    .arg(x)
-                                    .arg(y)
-                                    .arg(describe(shown.pixel(x, y)), describe(drawn))));
+            if (shown.pixel(x, y) != becomes.value(drawn, drawn))
+                QFAIL(qPrintable(QStringLiteral("at %1,%2: %3 for %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(describe(shown.pixel(x, y)), describe(drawn))));
         }
 }
 
@@ -558,7 +579,7 @@ void TestPictures::iconTransparency() {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const int alpha = qAlpha(image.pixel(x, y));
-            QVERIFY2(alpha == 0 || alpha == 255, qPrintable(describe(image.pixel(x, y))));
+            if (alpha != 0 && alpha != 255) QFAIL(qPrintable(describe(image.pixel(x, y))));
             (alpha == 0 ? transparent : opaque)++;
         }
     QVERIFY(transparent > 0);
@@ -620,10 +641,10 @@ void TestPictures::iconPencilPointsToLowerLeft() {
     QVERIFY2(covariance < 0, "the pencil does not fall from right to left");
 
     for (const QPoint& p : wood)
-        QVERIFY2(p.x() < meanX && p.y() > meanY,
-                 qPrintable(QStringLiteral("wood at %1,%2 is not at the lower-left end")
-                                .arg(p.x())
-                                .arg(p.y())));
+        if (p.x() >= meanX || p.y() <= meanY)
+            QFAIL(qPrintable(QStringLiteral("wood at %1,%2 is not at the lower-left end")
+                                 .arg(p.x())
+                                 .arg(p.y())));
 }
 
 QTEST_MAIN(TestPictures)

@@ -404,12 +404,16 @@ void TestTForm1::pictureUnscaledFromTheTopLeft() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QImage shown = form.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), QSize(97, 73));
-    QCOMPARE(
-        shown.copy(0, 0, 94, 73),
-        Pictures::formula().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 94, 73));
-    QCOMPARE(shown.pixelColor(0, 0), QColor(240, 240, 240));
-    QCOMPARE(shown.pixelColor(95, 10), form.palette().color(QPalette::Window));
-    QCOMPARE(shown.pixelColor(95, 72), form.palette().color(QPalette::Window));
+    // The drawing's light grey background is the window's own colour.
+    const QRgb window = form.palette().color(QPalette::Window).rgb();
+    QImage drawn =
+        Pictures::formula().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 94, 73);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) == qRgb(240, 240, 240)) drawn.setPixel(x, y, window);
+    QCOMPARE(shown.copy(0, 0, 94, 73), drawn);
+    QCOMPARE(shown.pixel(95, 10), window);
+    QCOMPARE(shown.pixel(95, 72), window);
 }
 
 void TestTForm1::glyphDrawsNoOlive_data() {
