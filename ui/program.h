@@ -28,7 +28,7 @@ class Program : public QObject {
     ~Program() override;
 
     TForm1& window() { return Form1; }
-    const ResultAnnouncer& announcer() const { return announcer_; }
+    ResultAnnouncer& announcer() { return announcer_; }
 
   signals:
     // Goes out as each event that converts reaches the request, whatever the

@@ -54,6 +54,7 @@ bool ResultAnnouncer::focusOnResults() const {
 }
 
 void ResultAnnouncer::say(const QString& message) {
+    emit said(message);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(form_.erg, message);
     announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);

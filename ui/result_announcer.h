@@ -41,6 +41,11 @@ class ResultAnnouncer : public QObject {
     // Whether a result waits to be said.
     bool waiting() const { return !waitingResult_.isEmpty(); }
 
+  signals:
+    // Goes out with each message handed to screen readers, whether one
+    // listens or not.
+    void said(const QString& message);
+
   private:
     void pauseEnded();
     bool focusOnResults() const;
