@@ -16,10 +16,16 @@ debug.debugLevel = debug.LEVEL_ALL
 debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(debug_file, "w", buffering=1)
 
-from orca import orca  # noqa: E402
+from orca import orca, settings_manager  # noqa: E402
 
-manager = orca.getSettingsManager()
+# Orca 48 renamed the settings manager's calls; Orca 43 has the old ones.
+if hasattr(settings_manager, "get_manager"):
+    manager = settings_manager.get_manager()
+    prefs = manager.get_prefs_dir
+else:
+    manager = orca.getSettingsManager()
+    prefs = manager.getPrefsDir
 # No braille display here; speech alone.
 manager.activate(prefs_dir, {"enableBraille": False})
-sys.path.insert(0, manager.getPrefsDir())
+sys.path.insert(0, prefs())
 sys.exit(orca.main())
