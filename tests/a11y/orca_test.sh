@@ -125,7 +125,7 @@ mark
 xdotool key Up
 hears "a step of the target base" "Ergebnis 703"
 
-# An invalid digit: the error box is spoken, and no result.
+# An invalid digit: the error box is spoken.
 mark
 xdotool key Tab
 hears "Tab back to the input" "Zahl eingeben"
