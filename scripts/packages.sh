@@ -57,4 +57,6 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libgmp-dev clang libclang-rt-dev py
     # The program on Wayland, in a headless compositor.
     weston qt6-wayland
     # The window manager of the end-to-end tests, which activates the boxes.
-    openbox)
+    openbox
+    # A real screen reader, speaking through espeak-ng into no sound card.
+    orca speech-dispatcher-espeak-ng)

@@ -69,7 +69,9 @@ Program::~Program() {
 
 void Program::umrechClick() {
     emit requestStarted();
+    announcer_.requestStarted();
     request_.umrechClick();
+    announcer_.requestEnded(state_.Fehler);
 }
 
 void Program::FormDblClick() {

@@ -7,14 +7,15 @@
 #include "conversion_request.h"
 #include "conversion_state.h"
 #include "form_view.h"
+#include "result_announcer.h"
 #include "tform1.h"
 
 // The whole program: the conversion state, the window Form1, the window as
 // the conversion's view, and the conversion request, made in this order. The
 // start values are set before any event of the window is wired, so setting
 // them runs no request; from then on every event that can change a result
-// runs the request, and a double click on the free surface or F1 shows the
-// information box.
+// runs the request, a screen reader hears each new result (ResultAnnouncer),
+// and a double click on the free surface or F1 shows the information box.
 class Program : public QObject {
     Q_OBJECT
   public:
@@ -27,6 +28,7 @@ class Program : public QObject {
     ~Program() override;
 
     TForm1& window() { return Form1; }
+    ResultAnnouncer& announcer() { return announcer_; }
 
   signals:
     // Goes out as each event that converts reaches the request, whatever the
@@ -41,6 +43,7 @@ class Program : public QObject {
     TForm1 Form1;
     FormView view_{Form1};
     quorvane::ConversionRequest request_{state_, view_};
+    ResultAnnouncer announcer_{Form1};
     // The window's controls outlive the request by a little, and a focused
     // field still reports leaving as it is destroyed.
     std::vector<QMetaObject::Connection> wiring_;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QtGlobal>
+
+#include <chrono>
+
+class TForm1;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+class ResultNotice;
+#endif
+
+// Tells a screen reader the new result of the window, "Ergebnis 7EA", while
+// the user works elsewhere than in the two result fields: a reader speaks a
+// field's new text only while it stands on that field. It says the result
+// once, politely, after a short pause in which no request ran, so that fast
+// typing is followed by the last result alone and never by a queue of stale
+// ones. A failed request says nothing: its error box speaks for it. Nothing
+// on the screen changes.
+class ResultAnnouncer : public QObject {
+    Q_OBJECT
+  public:
+    // Long enough to fall between two keys of steady typing, short enough to
+    // follow the last key at once.
+    static constexpr std::chrono::milliseconds kPause{500};
+
+    // Announces the results of `form`.
+    explicit ResultAnnouncer(TForm1& form, std::chrono::milliseconds pause = kPause);
+    ~ResultAnnouncer() override;
+
+    // Call as each request starts: nothing is said while a request runs, nor
+    // while the error box it may open is showing.
+    void requestStarted();
+    // Call as each request ends; `failed` when it wrote no result. A new
+    // result written while the focus is outside the result fields waits to be
+    // said until the pause after the last request has passed.
+    void requestEnded(bool failed);
+
+    // Whether a result waits to be said.
+    bool waiting() const { return !waitingResult_.isEmpty(); }
+
+  signals:
+    // Goes out with each message handed to screen readers, whether one
+    // listens or not.
+    void said(const QString& message);
+
+  private:
+    void pauseEnded();
+    bool focusOnResults() const;
+    void say(const QString& message);
+
+    TForm1& form_;
+    QTimer pause_;
+    QString before_;
+    QString waitingResult_;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Qt reports no announcement before 6.8; a notification that shows
+    // itself is what a reader then speaks without the focus moving.
+    QObject noticeHolder_;
+    ResultNotice* notice_ = nullptr;
+#endif
+};
