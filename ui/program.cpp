@@ -68,7 +68,6 @@ Program::~Program() {
 }
 
 void Program::umrechClick() {
-    emit requestStarted();
     request_.umrechClick();
 }
 
