@@ -12,8 +12,8 @@ inline constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 static_assert(sizeof(kDigits) - 1 == kMaxBase);
 
 // Value of the digit c: 0..9 for "0".."9", 10..35 for "A".."Z", and -1 for
-// every other byte, lower-case letters included. Written without branches on
-// the byte, so that a loop over a long text can test many bytes at once.
+// every other byte, lower-case letters included. Range tests and selects,
+// no table: the reader's scan over a long text is vectorised with it.
 constexpr std::int32_t ZiffernWert(char c) {
     const auto byte = static_cast<unsigned char>(c);
     const auto asDecimal = static_cast<unsigned char>(byte - '0');
