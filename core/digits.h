@@ -1,46 +1,41 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+
+#include "base.h"
 
 namespace quorvane {
 
-// The program's one digit alphabet: the digit d is kDigits[d].
+// The program's one digit alphabet: the digit d is kDigits[d], for every d
+// below the largest base.
 inline constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-inline constexpr std::int32_t kDigitCount = 36;
-
-namespace detail {
-
-// Digit value of every byte, -1 for a byte that is no digit. With `folded`
-// the lower-case letters count as their upper-case forms (the reader folds by
-// the ASCII rule only; every byte outside ASCII stays a non-digit).
-constexpr std::array<std::int8_t, 256> digitTable(bool folded) {
-    std::array<std::int8_t, 256> table{};
-    table.fill(-1);
-    for (std::int32_t d = 0; d < kDigitCount; ++d) {
-        const auto character = static_cast<unsigned char>(kDigits[d]);
-        table[character] = static_cast<std::int8_t>(d);
-        if (folded && d >= 10) {
-            table[character + 32] = static_cast<std::int8_t>(d);
-        }
-    }
-    return table;
-}
-
-inline constexpr auto kDigitValues = digitTable(false);
-inline constexpr auto kFoldedDigitValues = digitTable(true);
-
-}  // namespace detail
+static_assert(sizeof(kDigits) - 1 == kMaxBase);
 
 // Value of the digit c: 0..9 for "0".."9", 10..35 for "A".."Z", and -1 for
-// every other byte, lower-case letters included.
+// every other byte, lower-case letters included. Range tests and selects,
+// no table: the reader's scan over a long text is vectorised with it.
 constexpr std::int32_t ZiffernWert(char c) {
-    return detail::kDigitValues[static_cast<unsigned char>(c)];
+    const auto byte = static_cast<unsigned char>(c);
+    const auto asDecimal = static_cast<unsigned char>(byte - '0');
+    const auto asLetter = static_cast<unsigned char>(byte - 'A');
+    return asDecimal < 10 ? asDecimal : (asLetter < 26 ? asLetter + 10 : -1);
 }
 
-// As ZiffernWert, but "a".."z" count as "A".."Z".
-constexpr std::int32_t foldedDigitValue(char c) {
-    return detail::kFoldedDigitValues[static_cast<unsigned char>(c)];
+// c with "a".."z" folded to "A".."Z" by the ASCII rule; every other byte,
+// those outside ASCII included, stays as it is.
+constexpr char upperCase(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return static_cast<unsigned char>(byte - 'a') < 26 ? static_cast<char>(byte - 32) : c;
 }
+
+// The alphabet and the rule agree: reading a digit back gives its value.
+static_assert([] {
+    for (std::int32_t d = 0; d < kMaxBase; ++d) {
+        if (ZiffernWert(kDigits[d]) != d) {
+            return false;
+        }
+    }
+    return true;
+}());
 
 }  // namespace quorvane

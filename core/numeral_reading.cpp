@@ -42,24 +42,18 @@ bool isZeroOrBlank(unsigned char c) {
     return c == '0' || c == ' ';
 }
 
-// Digits and letters are tested as unsigned byte ranges instead of through the
-// digit table, since table look-ups cannot be vectorised. `c | 32` maps "A".."Z"
-// onto "a".."z" and no other byte into that range.
+// Whether a byte, folded to upper case, is a digit of the base. -1, the value
+// of a byte that is no digit, lies above every base as an unsigned number.
 class DigitCheck {
   public:
-    explicit DigitCheck(std::int32_t basis)
-        : decimals_(static_cast<unsigned char>(std::min(basis, 10))),
-          letters_(static_cast<unsigned char>(std::max(basis - 10, 0))) {}
+    explicit DigitCheck(std::int32_t basis) : basis_(static_cast<std::uint32_t>(basis)) {}
 
     bool operator()(unsigned char c) const {
-        const auto asDecimal = static_cast<unsigned char>(c - '0');
-        const auto asLetter = static_cast<unsigned char>((c | 32) - 'a');
-        return (asDecimal < decimals_) | (asLetter < letters_);
+        return static_cast<std::uint32_t>(ZiffernWert(upperCase(static_cast<char>(c)))) < basis_;
     }
 
   private:
-    unsigned char decimals_;  // how many of "0".."9" are digits of the base
-    unsigned char letters_;   // how many of "A".."Z" are
+    std::uint32_t basis_;
 };
 
 // Adds up the place values from the left. Stops at the first step that passes
@@ -77,7 +71,7 @@ NumeralReading sumPlaceValues(const unsigned char* p, std::size_t n, std::int32_
         const auto place = static_cast<std::int32_t>(
             std::min<std::size_t>(n - 1 - i, std::numeric_limits<std::int32_t>::max()));
         const std::uint64_t contribution =
-            static_cast<std::uint64_t>(foldedDigitValue(static_cast<char>(p[i]))) *
+            static_cast<std::uint64_t>(ZiffernWert(upperCase(static_cast<char>(p[i])))) *
             Potenz(basis, place, failed);
         if (sum + contribution > kSumLimit) {
             failed = true;

@@ -10,8 +10,8 @@ namespace {
 constexpr char kUsage[] =
     "Aufruf: quorvane [--help | --version]\n"
     "\n"
-    "Rechnet ganze Zahlen von 0 bis 2147483647 zwischen Zahlensystemen der\n"
-    "Basen 2 bis 36 um und zeigt sie zugleich binär, in einem Fenster. Dafür\n"
+    "Rechnet nicht-negative ganze Zahlen zwischen Zahlensystemen der Basen\n"
+    "2 bis 36 um und zeigt sie zugleich binär, in einem Fenster. Dafür\n"
     "braucht Quorvane eine grafische Oberfläche (X11 oder Wayland).\n"
     "\n"
     "Im Fenster zeigt F1 die Version, Alt+U rechnet um, Alt+B beendet.\n"

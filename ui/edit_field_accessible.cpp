@@ -181,7 +181,12 @@ int EditFieldAccessible::offsetAtPoint(const QPoint& point) const {
 }
 
 void EditFieldAccessible::scrollToSubstring(int startIndex, int endIndex) {
+    // The field works out how far its text scrolls as it paints, from where
+    // its cursor is then. Painted once with the cursor at the piece's end,
+    // it shows that end; the cursor then goes back to the piece's start,
+    // which the next painting keeps in view too.
     field()->setCursorPosition(endIndex);
+    field()->repaint();
     field()->setCursorPosition(startIndex);
 }
 

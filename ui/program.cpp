@@ -68,7 +68,6 @@ Program::~Program() {
 }
 
 void Program::umrechClick() {
-    emit requestStarted();
     announcer_.requestStarted();
     request_.umrechClick();
     announcer_.requestEnded(state_.Fehler);

@@ -30,11 +30,6 @@ class Program : public QObject {
     TForm1& window() { return Form1; }
     ResultAnnouncer& announcer() { return announcer_; }
 
-  signals:
-    // Goes out as each event that converts reaches the request, whatever the
-    // event; the request itself refuses one that comes while another runs.
-    void requestStarted();
-
   private:
     void umrechClick();
     void FormDblClick();

@@ -1,6 +1,9 @@
 #include "spin_edit.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 #include <algorithm>
 #include <limits>
@@ -92,4 +95,23 @@ void SpinEdit::reportTextChange() {
     reported_ = shown;
     reportedValue_ = value();
     emit changed();
+}
+
+bool SpinEdit::fitsItsBounds() const {
+    QStyleOptionSpinBox option;
+    option.initFrom(this);
+    option.subControls = QStyle::SC_All;
+    option.frame = hasFrame();
+    option.buttonSymbols = buttonSymbols();
+    const auto part = [&](QStyle::SubControl which) {
+        return style()->subControlRect(QStyle::CC_SpinBox, &option, which, this);
+    };
+    const QRect field = part(QStyle::SC_SpinBoxEditField);
+    const QRect up = part(QStyle::SC_SpinBoxUp);
+    const QRect down = part(QStyle::SC_SpinBoxDown);
+    const QFontMetrics metrics(font());
+    constexpr int kTextMargins = 2 * 2 + 1;  // a line edit's margins and its cursor
+    return field.width() >= metrics.horizontalAdvance(QString::number(maximum())) + kTextMargins &&
+           field.height() >= metrics.height() && rect().contains(up) && rect().contains(down) &&
+           !up.intersects(down) && !field.intersects(up) && !field.intersects(down);
 }

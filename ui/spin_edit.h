@@ -18,6 +18,11 @@ class SpinEdit : public QSpinBox {
 
     void stepBy(int steps) override;
 
+    // Whether its style fits, within its bounds, a field that shows the
+    // largest value whole and two arrows that leave each other and the field
+    // room: some styles want more room than a selector of the window has.
+    bool fitsItsBounds() const;
+
   signals:
     void changed();
 

@@ -9,12 +9,12 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
-#include <QStyleOptionSpinBox>
 
 #include <limits>
 #include <type_traits>
 #include <utility>
 
+#include "base.h"
 #include "contrast.h"
 #include "edit_field.h"
 #include "glyph_button.h"
@@ -31,27 +31,6 @@ const QColor kCream(255, 251, 240);
 const QColor kMoneyGreen(192, 220, 192);
 
 constexpr int kWindowFontHeight = 11;
-
-// Whether the style of `selector` fits, in its bounds, a field that shows
-// the largest base whole and two arrows that leave each other room.
-bool fitsItsBounds(const QSpinBox& selector) {
-    QStyleOptionSpinBox option;
-    option.initFrom(&selector);
-    option.subControls = QStyle::SC_All;
-    option.frame = selector.hasFrame();
-    option.buttonSymbols = selector.buttonSymbols();
-    const auto part = [&](QStyle::SubControl which) {
-        return selector.style()->subControlRect(QStyle::CC_SpinBox, &option, which, &selector);
-    };
-    const QRect field = part(QStyle::SC_SpinBoxEditField);
-    const QRect up = part(QStyle::SC_SpinBoxUp);
-    const QRect down = part(QStyle::SC_SpinBoxDown);
-    const QFontMetrics metrics(selector.font());
-    constexpr int kTextMargins = 2 * 2 + 1;  // a line edit's margins and its cursor
-    return field.width() >= metrics.horizontalAdvance(QStringLiteral("36")) + kTextMargins &&
-           field.height() >= metrics.height() && !up.intersects(down) && !field.intersects(up) &&
-           !field.intersects(down);
-}
 
 // The colour the style really paints the face of `button` in, where its glyph
 // stands: some styles paint their own colours, not the palette's.
@@ -232,7 +211,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), stalePresses_(new StalePressF
     }
 
     for (SpinEdit* selector : {SpinEdit1, SpinEdit2}) {
-        selector->setRange(2, 36);
+        selector->setRange(quorvane::kMinBase, quorvane::kMaxBase);
         selector->setValue(2);
     }
     // A style that needs more room for a selector than the design gives it
@@ -242,7 +221,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), stalePresses_(new StalePressF
     // design's box, in the scheme's colours.
     QStyle* fitting = nullptr;
     for (SpinEdit* selector : {SpinEdit1, SpinEdit2}) {
-        if (!fitsItsBounds(*selector)) {
+        if (!selector->fitsItsBounds()) {
             if (fitting == nullptr) {
                 fitting = QStyleFactory::create(QStringLiteral("Fusion"));
                 fitting->setParent(this);

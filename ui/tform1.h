@@ -1,15 +1,16 @@
 #pragma once
 
-// How the program is put together: Program makes the conversion state, this
-// window, FormView (the window as the core's view) and the core's
-// ConversionRequest, and connects the controls' signals to the request. The
-// conversion lives in core/ and reaches the controls only through FormView.
-// This window holds the 21 controls at their fixed places and the rules that
-// concern all of them: which double click falls on its free surface, and
-// which mouse input comes too late to count (StalePressFilter). The widget
-// classes (EditField, SpinEdit, Label, Picture, GlyphButton) give single
-// controls the behaviour the conversion relies on. Program also gives F1 the
-// information box and installs the text fields' accessible interface.
+// The program's one window: its 21 controls at their fixed places, which
+// follow the right edge as the window grows wider, their texts and colours
+// (again whenever the user's colour scheme changes), and the rules that
+// concern all of them: which double click falls on the window's free surface
+// (doubleClicked()), and which mouse input comes too late to count
+// (StalePressFilter). The widget classes (EditField, SpinEdit, Label,
+// Picture, GlyphButton) give single controls the behaviour the conversion
+// relies on. The window knows nothing of the conversion: Program wires its
+// controls to the request, gives F1 the information box and installs the
+// text fields' accessible interface; FormView lets the core read and set the
+// controls.
 
 #include <QColor>
 #include <QRect>
@@ -33,27 +34,27 @@ class TForm1 : public QWidget {
 
     explicit TForm1(QWidget* parent = nullptr);
 
-    EditField* zahl;
-    Label* Label1;
-    GlyphButton* umrech;
-    GlyphButton* abbrech;
-    Label* Label2;
-    Label* Label3;
-    Label* Label4;
-    EditField* erg;
-    Picture* Image1;
-    Label* Label5;
-    Label* Label6;
-    Label* Label7;
-    Label* Label8;
-    Label* Label9;
-    EditField* Bin;
-    Label* Label10;
-    Label* Label11;
-    SpinEdit* SpinEdit1;
-    SpinEdit* SpinEdit2;
-    Label* Label12;
-    Label* Label13;
+    EditField* zahl = nullptr;
+    Label* Label1 = nullptr;
+    GlyphButton* umrech = nullptr;
+    GlyphButton* abbrech = nullptr;
+    Label* Label2 = nullptr;
+    Label* Label3 = nullptr;
+    Label* Label4 = nullptr;
+    EditField* erg = nullptr;
+    Picture* Image1 = nullptr;
+    Label* Label5 = nullptr;
+    Label* Label6 = nullptr;
+    Label* Label7 = nullptr;
+    Label* Label8 = nullptr;
+    Label* Label9 = nullptr;
+    EditField* Bin = nullptr;
+    Label* Label10 = nullptr;
+    Label* Label11 = nullptr;
+    SpinEdit* SpinEdit1 = nullptr;
+    SpinEdit* SpinEdit2 = nullptr;
+    Label* Label12 = nullptr;
+    Label* Label13 = nullptr;
 
   signals:
     // A double click with the left button on the window's free surface, where
@@ -80,7 +81,7 @@ class TForm1 : public QWidget {
     };
     std::vector<Anchored> anchored_;
 
-    StalePressFilter* stalePresses_;
+    StalePressFilter* stalePresses_ = nullptr;
 
     // Colours and pictures as the user's colour scheme lets the design show
     // them; again whenever it changes. The pictures follow the display's

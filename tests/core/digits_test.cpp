@@ -16,7 +16,9 @@ TEST(ZiffernWert, DigitsAndUpperCaseLettersOnly) {
             expected = code - 55;
         }
         EXPECT_EQ(ZiffernWert(c), expected);
-        EXPECT_EQ(foldedDigitValue(c), code >= 'a' && code <= 'z' ? code - 87 : expected);
+        // Folding touches "a".."z" alone, so the reader's digits are these and
+        // the lower-case letters, nothing more.
+        EXPECT_EQ(upperCase(c), code >= 'a' && code <= 'z' ? static_cast<char>(code - 32) : c);
     }
 }
 

@@ -74,8 +74,7 @@ for _ in $(seq 100); do
     xdotool search --onlyvisible --name '^Error$' >/dev/null || break
     sleep 0.05
 done
-sleep 0.3
-xdotool search --onlyvisible --name '^Error$' >/dev/null && fail "the error box is still or again open"
+xdotool search --onlyvisible --name '^Error$' >/dev/null && fail "the error box is still open"
 # The window manager hands the activation back to the window; the program
 # asks for nothing.
 for _ in $(seq 100); do
@@ -86,6 +85,9 @@ done
 # The focus is back in zahl: mending the numeral converts again.
 xdotool key BackSpace
 expect_results "7" "111" "after the error box"
+# The program has handled the key after the closing, so a second box that
+# the closing brought would be open by now.
+xdotool search --onlyvisible --name '^Error$' >/dev/null && fail "a second error box opened"
 
 # Alt+B with the focus in a field: the program ends.
 xdotool mousemove --window "$window" 100 190 click 1 key alt+b

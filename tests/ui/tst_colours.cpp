@@ -528,7 +528,11 @@ void TestColours::picturesOnWhatTheStylePaints() {
 // The window moved to a screen of another device pixel ratio and back: its
 // pictures are each time those drawn for the ratio it is on. Needs a
 // platform with two such screens, e.g. the offscreen one with the
-// configuration file two_screens.json kept with the tests.
+// configuration file two_screens.json kept with the tests. There the second
+// screen is twice as dense in logical dots per inch, so Qt's own high-DPI
+// scaling gives it, and a window on it, the ratio 2: Qt 6.8 takes a window's
+// ratio from that scaling alone, not from the ratio a platform's screen
+// states, so a screen that only states it leaves the window at 1.
 void TestColours::followsAMoveBetweenScreens() {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
@@ -539,11 +543,7 @@ void TestColours::followsAMoveBetweenScreens() {
     for (QScreen* screen : {screens[1], screens[0], screens[1]}) {
         form.move(screen->geometry().topLeft() + QPoint(20, 20));
         QTRY_COMPARE(form.screen(), screen);
-        // Measured on Debian 13: Qt 6.8's offscreen platform leaves a window's
-        // ratio at 1 on a screen of ratio 2, so there no move changes it.
-        if (!QTest::qWaitFor(
-                [&] { return form.devicePixelRatioF() == screen->devicePixelRatio(); }))
-            QSKIP("this Qt's offscreen windows keep their ratio on a screen of another");
+        QTRY_COMPARE(form.devicePixelRatioF(), screen->devicePixelRatio());
         qInfo("on %s, device pixel ratio %g", qPrintable(screen->name()), form.devicePixelRatioF());
         const QImage shot = grabStartWindow(form);
         QCOMPARE(shot.devicePixelRatio(), screen->devicePixelRatio());

@@ -8,6 +8,7 @@
 
 #include "box_watcher.h"
 #include "edit_field.h"
+#include "form_controls.h"
 #include "program.h"
 #include "show_active.h"
 #include "spin_edit.h"
@@ -63,6 +64,8 @@ class TestEditFieldAccessible : public QObject {
     void fieldsReadWhole_data();
     void fieldsReadWhole();
     void readerEditsOnlyAsTheUserCould();
+    void charactersWhereTheyAreDrawn_data();
+    void charactersWhereTheyAreDrawn();
 
   private:
     void checkRuns(EditField* field, const QString& look);
@@ -267,6 +270,80 @@ void TestEditFieldAccessible::readerEditsOnlyAsTheUserCould() {
         QCOMPARE(result->text(), before);
     }
     QVERIFY(watcher_->boxes().isEmpty());
+}
+
+void TestEditFieldAccessible::charactersWhereTheyAreDrawn_data() {
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    const QString wide = QStringLiteral("WM1IW0Z7").repeated(8);
+    QTest::newRow("zahl, short") << QByteArray("zahl") << QStringLiteral("255") << 3;
+    QTest::newRow("erg, proportional") << QByteArray("erg") << QStringLiteral("1IWM") << 0;
+    QTest::newRow("Bin, blanks") << QByteArray("Bin") << QStringLiteral("  1111  1010") << 6;
+    QTest::newRow("erg, scrolled to the start") << QByteArray("erg") << wide << 0;
+    QTest::newRow("erg, scrolled to the end") << QByteArray("erg") << wide << 64;
+    QTest::newRow("erg, scrolled to the middle") << QByteArray("erg") << wide << 33;
+}
+
+// A screen reader shows and points at characters by their rectangles on the
+// screen: each lies where its character is drawn, also in a field scrolled
+// to show its cursor; a selection it makes reads back; and scrolling to a
+// piece of the text brings it into view.
+void TestEditFieldAccessible::charactersWhereTheyAreDrawn() {
+    QFETCH(QByteArray, field);
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    auto* edit = qobject_cast<EditField*>(control(program_->window(), field));
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
+    QAccessibleTextInterface* reader = readerOf(edit);
+    const QRect shown(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    const int length = static_cast<int>(text.size());
+
+    // A character beside the cursor comes into view: the field scrolls to
+    // the cursor as it is painted next.
+    const auto inView = [&](int offset) {
+        return offset >= 0 && offset < length && shown.contains(reader->characterRect(offset));
+    };
+    QTRY_VERIFY(inView(cursor - 1) || inView(cursor));
+
+    // Left to right without gap or overlap; the one under a rectangle's
+    // centre, where it is shown, is its own character.
+    int seen = 0;
+    QRect previous;
+    for (int offset = 0; offset < length; ++offset) {
+        const QRect character = reader->characterRect(offset);
+        QVERIFY(character.width() > 0);
+        QVERIFY(shown.top() <= character.top() && character.bottom() <= shown.bottom());
+        if (offset > 0) {
+            QCOMPARE(character.left(), previous.right() + 1);
+        }
+        if (shown.contains(character.center())) {
+            ++seen;
+            QCOMPARE(reader->offsetAtPoint(character.center()), offset);
+        }
+        previous = character;
+    }
+    QVERIFY(seen > 0);
+    QVERIFY(reader->characterRect(length).isNull());
+
+    // Scrolling to the piece farthest from the cursor shows it whole.
+    const int start = cursor < length / 2 ? length - 3 : 0;
+    reader->scrollToSubstring(start, start + 3);
+    QTRY_VERIFY(inView(start));
+    QVERIFY(inView(start + 2));
+
+    // A selection reads back as made, and goes again.
+    reader->setSelection(0, 1, 3);
+    QCOMPARE(reader->selectionCount(), 1);
+    int from = -1;
+    int to = -1;
+    reader->selection(0, &from, &to);
+    QCOMPARE(std::pair(from, to), std::pair(1, 3));
+    QCOMPARE(edit->selectedText(), text.mid(1, 2));
+    reader->removeSelection(0);
+    QCOMPARE(reader->selectionCount(), 0);
+    QVERIFY(!edit->hasSelectedText());
 }
 
 QTEST_MAIN(TestEditFieldAccessible)

@@ -5,14 +5,17 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
 #include "box_watcher.h"
+#include "converting_events.h"
 #include "edit_field.h"
 #include "form_controls.h"
 #include "form_view.h"
@@ -28,10 +31,12 @@
 
 namespace {
 
-// The real program, with a count of the conversion requests it ran.
+// The real program, with a count of the events that ran its conversion
+// request. Whether each such event reaches the request the tests see from
+// the results and boxes it shows.
 struct CountedProgram {
     CountedProgram() {
-        QObject::connect(&program, &Program::requestStarted, [this] { ++requests; });
+        onEachConvertingEvent(form, &program, [this] { ++requests; });
     }
     Program program;
     TForm1& form = program.window();
@@ -55,7 +60,31 @@ class QuickRepeatStyle : public QProxyStyle {
     }
 };
 
-// Long enough for a held arrow to repeat a few times.
+// A clock that runs on the selectors' own auto-repeat: a spin box of its
+// own, its up arrow held down from its making. A selector whose arrow was
+// held down before has repeated at least as often, if it repeats at all.
+class RepeatClock {
+  public:
+    RepeatClock() {
+        spin_.setRange(0, std::numeric_limits<int>::max());
+        spin_.resize(80, 24);
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+    }
+    ~RepeatClock() { send(QEvent::MouseButtonRelease, Qt::NoButton); }
+    // Repeats so far; the press itself made the first step.
+    int ticks() const { return spin_.value() - 1; }
+
+  private:
+    // Straight to the spin box, past the application's record of the mouse.
+    void send(QEvent::Type type, Qt::MouseButtons buttons) {
+        const QPointF upArrow(spin_.width() - 4, 4);
+        QMouseEvent event(type, upArrow, spin_.mapToGlobal(upArrow), Qt::LeftButton, buttons, {});
+        QCoreApplication::sendEvent(&spin_, &event);
+    }
+    QSpinBox spin_;
+};
+
+// How long a user reads a box: long enough for a held arrow to repeat a few times.
 int autoRepeatWindow() {
     const QStyle* style = QApplication::style();
     return style->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold) +
@@ -469,7 +498,8 @@ void TestProgram::aBoxStopsAHeldArrow() {
     const QPoint downArrow(f.SpinEdit1->width() - 4, f.SpinEdit1->height() - 4);
     QTest::mousePress(f.SpinEdit1, Qt::LeftButton, {}, downArrow);
     QCOMPARE(watcher_->boxes().size(), 1);
-    QTest::qWait(autoRepeatWindow());
+    const RepeatClock clock;
+    QTRY_VERIFY(clock.ticks() >= 3);
     QCOMPARE(watcher_->boxes().size(), 1);
     QCOMPARE(f.SpinEdit1->value(), 9);
     QCOMPARE(f.Label12->text(), QString());
@@ -505,7 +535,8 @@ void TestProgram::aBoxTakesTheReleaseOfTheClickThatOpenedIt() {
 
     // The press came too late to count: nothing stays pressed, nothing steps,
     // and the window stays open for the user's next click.
-    QTest::qWait(autoRepeatWindow());
+    const RepeatClock clock;
+    QTRY_VERIFY(clock.ticks() >= 3);
     QCOMPARE(watcher_->boxes().size(), 2);
     QVERIFY(!f.umrech->isDown());
     QVERIFY(!f.abbrech->isDown());

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "box_watcher.h"
+#include "converting_events.h"
 #include "edit_field.h"
 #include "form_controls.h"
 #include "glyph_button.h"
@@ -135,7 +136,7 @@ class TestStress : public QObject {
     QString blanksAndZeros(int length);
     QString randomCharacters(int length);
 
-    void requestStarted();
+    void requestRan();
 
     void startEvent(const QString& description);
     void lookForBoxes();
@@ -184,7 +185,7 @@ void TestStress::randomUseKeepsTheRules() {
 
     Program program;
     form_ = &program.window();
-    connect(&program, &Program::requestStarted, this, &TestStress::requestStarted);
+    onEachConvertingEvent(*form_, this, [this] { requestRan(); });
     QVERIFY(showActive(*form_));
     window_ = form_->windowHandle();
     // Each box is looked at as soon as its own event loop runs.
@@ -554,8 +555,8 @@ QString TestStress::randomCharacters(int length) {
     return text;
 }
 
-void TestStress::requestStarted() {
-    check(openBoxes() == 0, QStringLiteral("a request started while a box was open"));
+void TestStress::requestRan() {
+    check(openBoxes() == 0, QStringLiteral("an event ran a request while a box was open"));
     const int in = form_->SpinEdit1->value();
     const int out = form_->SpinEdit2->value();
     check(StressModel::isBase(in) && StressModel::isBase(out),

@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "converting_events.h"
 #include "edit_field.h"
 #include "program.h"
 #include "show_active.h"
@@ -46,7 +47,7 @@ void TestTerminationSignals::closesTheProgram() {
     Program program;
     TForm1& f = program.window();
     int requests = 0;
-    connect(&program, &Program::requestStarted, [&requests] { ++requests; });
+    onEachConvertingEvent(f, &program, [&requests] { ++requests; });
     const TerminationSignals termination;
     QVERIFY(showActive(f));
     QTest::keyClicks(f.zahl, QStringLiteral("25"));

@@ -63,38 +63,44 @@ class TestTForm1 : public QObject {
     void boundsUnderEveryStyle();
 };
 
+namespace {
+
+struct DesignedControl {
+    const char* name;
+    QRect stored;
+    Sizing sizing;
+};
+// Where the design puts each control, and how its size is set.
+const DesignedControl kDesigned[] = {
+    {"zahl", {8, 176, 209, 28}, Sizing::exact},
+    {"Label1", {8, 152, 101, 21}, Sizing::fitsText},
+    {"umrech", {8, 8, 130, 33}, Sizing::exact},
+    {"abbrech", {307, 8, 130, 33}, Sizing::exact},
+    {"Label2", {304, 48, 110, 16}, Sizing::fitsText},
+    {"Label3", {8, 48, 130, 17}, Sizing::fitsText},
+    {"Label4", {344, 152, 67, 20}, Sizing::fitsTextFromTheRight},
+    {"erg", {235, 176, 200, 28}, Sizing::exact},
+    {"Image1", {176, 16, 97, 73}, Sizing::exact},
+    {"Label5", {144, 104, 134, 13}, Sizing::fitsText},
+    {"Label6", {144, 120, 112, 13}, Sizing::fitsText},
+    {"Label7", {144, 136, 180, 13}, Sizing::fitsText},
+    {"Label8", {144, 152, 100, 13}, Sizing::fitsText},
+    {"Label9", {8, 216, 34, 16}, Sizing::fitsText},
+    {"Bin", {48, 216, 387, 21}, Sizing::exact},
+    {"Label10", {16, 64, 65, 17}, Sizing::exact},
+    {"Label11", {296, 64, 65, 17}, Sizing::exact},
+    {"SpinEdit1", {88, 64, 57, 21}, Sizing::exact},
+    {"SpinEdit2", {368, 64, 49, 21}, Sizing::exact},
+    {"Label12", {32, 88, 12, 13}, Sizing::fitsText},
+    {"Label13", {312, 88, 12, 13}, Sizing::fitsText},
+};
+
+}  // namespace
+
 void TestTForm1::bounds_data() {
     QTest::addColumn<QRect>("stored");
     QTest::addColumn<Sizing>("sizing");
-    struct Row {
-        const char* name;
-        QRect stored;
-        Sizing sizing;
-    };
-    const Row rows[] = {
-        {"zahl", {8, 176, 209, 28}, Sizing::exact},
-        {"Label1", {8, 152, 101, 21}, Sizing::fitsText},
-        {"umrech", {8, 8, 130, 33}, Sizing::exact},
-        {"abbrech", {307, 8, 130, 33}, Sizing::exact},
-        {"Label2", {304, 48, 110, 16}, Sizing::fitsText},
-        {"Label3", {8, 48, 130, 17}, Sizing::fitsText},
-        {"Label4", {344, 152, 67, 20}, Sizing::fitsTextFromTheRight},
-        {"erg", {235, 176, 200, 28}, Sizing::exact},
-        {"Image1", {176, 16, 97, 73}, Sizing::exact},
-        {"Label5", {144, 104, 134, 13}, Sizing::fitsText},
-        {"Label6", {144, 120, 112, 13}, Sizing::fitsText},
-        {"Label7", {144, 136, 180, 13}, Sizing::fitsText},
-        {"Label8", {144, 152, 100, 13}, Sizing::fitsText},
-        {"Label9", {8, 216, 34, 16}, Sizing::fitsText},
-        {"Bin", {48, 216, 387, 21}, Sizing::exact},
-        {"Label10", {16, 64, 65, 17}, Sizing::exact},
-        {"Label11", {296, 64, 65, 17}, Sizing::exact},
-        {"SpinEdit1", {88, 64, 57, 21}, Sizing::exact},
-        {"SpinEdit2", {368, 64, 49, 21}, Sizing::exact},
-        {"Label12", {32, 88, 12, 13}, Sizing::fitsText},
-        {"Label13", {312, 88, 12, 13}, Sizing::fitsText},
-    };
-    for (const Row& row : rows) {
+    for (const DesignedControl& row : kDesigned) {
         QTest::newRow(row.name) << row.stored << row.sizing;
     }
 }
@@ -495,22 +501,18 @@ void TestTForm1::boundsUnderEveryStyle() {
     form.SpinEdit1->setValue(10);  // names "dezimal" and "36...": the longest texts under them
     form.SpinEdit2->setValue(16);
 
-    const std::pair<QWidget*, QRect> designed[] = {
-        {form.zahl, {8, 176, 209, 28}},     {form.umrech, {8, 8, 130, 33}},
-        {form.abbrech, {307, 8, 130, 33}},  {form.erg, {235, 176, 200, 28}},
-        {form.Image1, {176, 16, 97, 73}},   {form.Bin, {48, 216, 387, 21}},
-        {form.Label10, {16, 64, 65, 17}},   {form.Label11, {296, 64, 65, 17}},
-        {form.SpinEdit1, {88, 64, 57, 21}}, {form.SpinEdit2, {368, 64, 49, 21}},
-    };
-    for (const auto& [w, bounds] : designed)
-        QVERIFY2(
-            w->geometry() == bounds,
-            qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
-                           .arg(w->objectName().isEmpty() ? w->accessibleName() : w->objectName())
-                           .arg(w->x())
-                           .arg(w->y())
-                           .arg(w->width())
-                           .arg(w->height())));
+    for (const DesignedControl& row : kDesigned) {
+        if (row.sizing != Sizing::exact) continue;
+        const QWidget* w = control(form, row.name);
+        if (w->geometry() != row.stored) {
+            QFAIL(qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                                 .arg(QLatin1String(row.name))
+                                 .arg(w->x())
+                                 .arg(w->y())
+                                 .arg(w->width())
+                                 .arg(w->height())));
+        }
+    }
 
     // Labels may touch each other by a row, as their fonts round; nothing
     // else may touch anything.
@@ -543,21 +545,8 @@ void TestTForm1::boundsUnderEveryStyle() {
         QVERIFY(field->height() >= field->fontMetrics().height());
         QVERIFY(field->geometry().bottom() < selector->height());
 
-        // The arrows, as the selector's style places them, inside it and
-        // clear of each other and of the field.
-        QStyleOptionSpinBox option;
-        option.initFrom(selector);
-        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
-        option.frame = selector->hasFrame();
-        const QRect up = selector->style()->subControlRect(QStyle::CC_SpinBox, &option,
-                                                           QStyle::SC_SpinBoxUp, selector);
-        const QRect down = selector->style()->subControlRect(QStyle::CC_SpinBox, &option,
-                                                             QStyle::SC_SpinBoxDown, selector);
-        for (const QRect& arrow : {up, down}) {
-            QVERIFY(selector->rect().contains(arrow));
-            QVERIFY(!arrow.intersects(field->geometry()));
-        }
-        QVERIFY2(!up.intersects(down), "the arrows overlap");
+        // The arrows inside it and clear of each other and of the field.
+        QVERIFY(selector->fitsItsBounds());
     }
 }
 

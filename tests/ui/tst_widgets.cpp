@@ -1,8 +1,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <memory>
 
 #include "edit_field.h"
 #include "glyph_button.h"
@@ -40,6 +44,8 @@ class TestWidgets : public QObject {
     void spinEditStepsStopSilentlyAtTheLimits();
     void spinEditReportsAValueSetByTheProgram();
     void spinEditKeepsTheTypedTextWhenShownAgain();
+    void spinEditFitsItsBounds_data();
+    void spinEditFitsItsBounds();
     void upperCaseWhileTyping();
     void upperCaseOnPasteAndOnTheTextAlreadyThere();
     void selectsAllOnFirstFocusAndOnTab();
@@ -149,6 +155,32 @@ void TestWidgets::spinEditKeepsTheTypedTextWhenShownAgain() {
     QCOMPARE(w.spin->text(), QStringLiteral("40"));
     QCOMPARE(w.spin->value(), 36);
     QCOMPARE(changed.size(), 0);
+}
+
+void TestWidgets::spinEditFitsItsBounds_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("the window's selector") << QSize(49, 21) << true;
+    QTest::newRow("too narrow for 36") << QSize(24, 21) << false;
+    QTest::newRow("too low for a line") << QSize(49, 9) << false;
+}
+
+// Under Fusion, whose arrows stand one above the other at the right edge, a
+// selector of the window's size shows its largest value and both arrows;
+// narrower, the value no longer fits beside the arrows; lower, no line of
+// text fits.
+void TestWidgets::spinEditFitsItsBounds() {
+    QFETCH(QSize, size);
+    QFETCH(bool, fits);
+    SpinEdit spin;
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    spin.setStyle(fusion.get());
+    QFont windowFont = spin.font();
+    windowFont.setPixelSize(11);
+    spin.setFont(windowFont);
+    spin.setRange(2, 36);
+    spin.resize(size);
+    QCOMPARE(spin.fitsItsBounds(), fits);
 }
 
 void TestWidgets::upperCaseWhileTyping() {
