@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the core's
-# and the window's tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# a bounded fuzzing run, then the whole suite of the build as shipped. Exits
-# non-zero on the first failure.
+# Installs what is missing, builds everything and runs every test once: the
+# core's and the window's tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, a bounded fuzzing run, then the program built as
+# shipped with the tests that need the real program: its tools, end to end,
+# through the accessibility stack and as a package. Exits non-zero on the
+# first failure. (The test preset builds and runs all of them in one build.)
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -13,26 +15,36 @@ stage() {
     echo "== ($SECONDS s) $*"
 }
 
+stage "Fuzzing the reading of numerals for 30 s, beside the next stages"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+corpus=$(mktemp -d)
+fuzz_pid=""
+trap '[ -z "$fuzz_pid" ] || kill "$fuzz_pid" 2>/dev/null; rm -rf "$corpus"' EXIT
+# One process on one core: the builds and tests that follow use the other
+# core and what this one leaves. New inputs go to the scratch folder; the
+# corpus kept in the repository stays as it is.
+build-fuzz/fuzz/quorvane_konvert_fuzzer "$corpus" fuzz/corpus -seed=1 -max_total_time=30 \
+    -artifact_prefix=build-fuzz/ >build-fuzz/fuzz.log 2>&1 &
+fuzz_pid=$!
+
 stage "The core's and the window's tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize
 
-stage "Fuzzing the reading of numerals for 30 s"
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs"
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
-# New inputs go to the scratch folder; the corpus kept in the repository stays as it is.
-if ! build-fuzz/fuzz/quorvane_konvert_fuzzer "$corpus" fuzz/corpus -seed=1 -max_total_time=30 \
-    -artifact_prefix=build-fuzz/ >build-fuzz/fuzz.log 2>&1; then
+stage "The program as shipped: its tools, end to end, accessibility, package"
+cmake --preset delivery >/dev/null
+cmake --build --preset delivery -j "$jobs"
+ctest --preset delivery
+
+stage "The fuzzing's result"
+fuzz_status=0
+wait "$fuzz_pid" || fuzz_status=$?
+fuzz_pid=""
+if [ "$fuzz_status" -ne 0 ]; then
     cat build-fuzz/fuzz.log
     exit 1
 fi
 tail -n 1 build-fuzz/fuzz.log
-
-stage "All tests"
-cmake --preset test >/dev/null
-cmake --build --preset test -j "$jobs"
-ctest --preset test
 stage "Done"

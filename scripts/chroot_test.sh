@@ -6,10 +6,16 @@
 # HEAD) of this repository is cloned. The machine's own packages stay out of
 # it, so a missing install step fails here. Needs root and debootstrap.
 #
+# The run has a mount and a process namespace of its own: however it ends,
+# even by SIGKILL, the kernel ends every process started in it and removes
+# every mount it made, and the system, built in memory (tmpfs), goes with
+# them. Inside, /sys is read-only and /dev holds only what a build and the
+# tests need.
+#
 # Downloaded packages are kept in /var/cache/quorvane-chroot/RELEASE (override
-# with QUORVANE_CHROOT_CACHE), so that a second run fetches less; the system
-# itself is made anew every time and removed afterwards, unless
-# QUORVANE_CHROOT_KEEP=1 asks to keep it (unmounted) for a look inside.
+# with QUORVANE_CHROOT_CACHE), so that a second run fetches less. With
+# QUORVANE_CHROOT_KEEP=1 the system is made on disk instead and kept there
+# for a look inside.
 set -euo pipefail
 
 release=${1:?usage: $0 RELEASE [COMMIT]}
@@ -21,6 +27,15 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "$0 needs root (debootstrap, chroot and mounts)." >&2
     exit 1
 fi
+
+# The rest runs as the first process of new namespaces; mounts made there are
+# private to them. --kill-child ends that process, and with it all below it,
+# should unshare itself be killed.
+if [ -z "${QUORVANE_CHROOT_NAMESPACES:-}" ]; then
+    QUORVANE_CHROOT_NAMESPACES=1 exec unshare --mount --pid --fork --mount-proc \
+        --propagation private --kill-child "$0" "$@"
+fi
+
 if ! command -v debootstrap >/dev/null; then
     echo "Installing debootstrap"
     apt-get -o DPkg::Lock::Timeout=600 update -qq
@@ -51,58 +66,45 @@ if [ -z "$mirror" ]; then
     exit 1
 fi
 
-root=$(mktemp -d /var/tmp/quorvane-"$release".XXXXXX)
-mounts=()
-
-# Unmounts everything below the chroot, then removes it, but only when
-# nothing is mounted there any more: rm must never reach through a mount into
-# the host's /dev, /proc or /sys.
-clean_up() {
-    local status=$? i pid
-    # A process left inside (a test's X server, a bus) would keep its mounts
-    # busy; so would a run cut short.
-    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
-        if [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$root" ]; then
-            kill -KILL "$pid" 2>/dev/null || true
-        fi
-    done
-    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-        umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}" || true
-    done
-    if findmnt -rn -o TARGET | grep -q "^$root"; then
-        echo "Still mounted below $root; left in place:" >&2
-        findmnt -rn -o TARGET | grep "^$root" >&2
-    elif [ "${QUORVANE_CHROOT_KEEP:-0}" = 1 ]; then
-        echo "Kept the system in $root" >&2
-    else
-        rm -rf --one-file-system "$root"
-    fi
-    exit "$status"
-}
-trap clean_up EXIT
+mkdir -p "$cache/debootstrap" "$cache/apt" "$cache/work"
+if [ "${QUORVANE_CHROOT_KEEP:-0}" = 1 ]; then
+    work=$(mktemp -d /var/tmp/quorvane-"$release".XXXXXX)
+    echo "The system stays in $work/root" >&2
+else
+    # The system and everything else the run writes, but the package cache,
+    # in memory: gone with the namespace, whatever ends the run.
+    work=$cache/work
+    mount -t tmpfs -o mode=0755 quorvane-chroot "$work"
+fi
+root=$work/root
+# As the first process of its namespace this script ignores signals it has no
+# handler for; these make INT and TERM end it, and the namespace with it.
 trap 'exit 130' INT TERM
 
-mount_into() { # mount_into TARGET MOUNT-ARGUMENTS...
-    local target=$root$1
-    shift
-    mkdir -p "$target"
-    mount "$@" "$target"
-    mounts+=("$target")
-}
-
 echo "== Debian $release from $mirror into $root"
-mkdir -p "$cache/debootstrap" "$cache/apt"
 debootstrap --variant=minbase --cache-dir="$cache/debootstrap" "$release" "$root" "$mirror" \
-    >"$root.debootstrap.log" 2>&1 || { cat "$root.debootstrap.log" >&2; rm -f "$root.debootstrap.log"; exit 1; }
-rm -f "$root.debootstrap.log"
+    >"$work/debootstrap.log" 2>&1 || { cat "$work/debootstrap.log" >&2; exit 1; }
+rm -f "$work/debootstrap.log"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
-mount_into /proc -t proc proc
-mount_into /sys -t sysfs sysfs
-mount_into /dev --bind /dev
-mount_into /dev/pts -t devpts devpts
-mount_into /dev/shm -t tmpfs tmpfs
-mount_into /var/cache/apt/archives --bind "$cache/apt"
+mount -t proc -o nosuid,nodev,noexec proc "$root/proc"
+mount -t sysfs -o ro,nosuid,nodev,noexec sysfs "$root/sys"
+# A /dev of its own with only the devices a build and the tests use, each the
+# host's node bound in, and terminals from a devpts instance of its own.
+mount -t tmpfs -o mode=0755,nosuid quorvane-dev "$root/dev"
+for device in null zero full random urandom tty; do
+    touch "$root/dev/$device"
+    mount --bind "/dev/$device" "$root/dev/$device"
+done
+mkdir "$root/dev/pts" "$root/dev/shm"
+mount -t devpts -o newinstance,ptmxmode=0666,mode=0620,gid=5,nosuid,noexec devpts "$root/dev/pts"
+ln -s pts/ptmx "$root/dev/ptmx"
+mount -t tmpfs -o mode=1777,nosuid,nodev quorvane-shm "$root/dev/shm"
+ln -s /proc/self/fd "$root/dev/fd"
+for stream in 0:stdin 1:stdout 2:stderr; do
+    ln -s "/proc/self/fd/${stream%%:*}" "$root/dev/${stream#*:}"
+done
+mount --bind "$cache/apt" "$root/var/cache/apt/archives"
 
 echo "== Cloning $(git -C "$repo" rev-parse --short "$commit")"
 git clone -q --no-hardlinks "$repo" "$root/root/quorvane"

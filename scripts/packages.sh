@@ -44,11 +44,14 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-d
 
 # What the tests, the benchmarks and the fuzzer need on top.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libgmp-dev clang libclang-rt-dev python3
-    # The faster linker for the twenty-odd test programs.
+    # The faster linker for the test programs, each linked against Qt.
     lld
+    # The package's time stamps are its commit's time.
+    git
     # The formula tool draws in DejaVu Serif's italic and condensed italic.
     fonts-dejavu-extra
-    # The real program in a virtual X server, and its package.
+    # The real program in a virtual X server, and its package: binutils'
+    # readelf, nm and objdump read its hardening from the program itself.
     xvfb xdotool xclip x11-utils desktop-file-utils appstream dpkg-dev binutils file
     # The accessibility test: buses, AT-SPI from Python, and the gtk3 theme.
     at-spi2-core dbus-daemon dbus-bin python3-gi gir1.2-atspi-2.0 qt6-gtk-platformtheme gnome-themes-extra

@@ -2,11 +2,15 @@
 # Checks the program as Debian users get it: the hardening of the built
 # program, the desktop entry and AppStream data as the validators see them,
 # and the .deb that CPack makes from the build: its name, its dependencies,
-# its files, and that the program in it starts, shows its window and ends
+# its files, that the same sources give the same bytes in another folder at
+# another time, and that the program in it starts, shows its window and ends
 # cleanly when told to.
-# Usage: package_test.sh PROGRAM BUILD_DIR VERSION
+# Usage: package_test.sh PROGRAM BUILD_DIR VERSION [HARDENING_FLAG...]
+# where each HARDENING_FLAG is one the build gives every source of ours.
 set -euo pipefail
 program=$1 build=$2 version=$3
+hardening_flags=("${@:4}")
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 source "$(dirname "$0")/../e2e/harness.sh"
 
 # Hardening, read from the program's ELF headers. Outputs are kept in
@@ -27,8 +31,24 @@ grep -q '__stack_chk_fail' <<<"$symbols" || fail "no stack protector: __stack_ch
 # of fortification. So the build's own record of its compile commands must
 # show every source of the program compiled with _FORTIFY_SOURCE and with the
 # optimizer, which glibc needs to fortify anything.
-python3 "$(dirname "$0")/check_fortified.py" "$build/compile_commands.json" \
-    "$(cd "$(dirname "$0")/../.." && pwd)" "$build" || fail "not fortified"
+python3 "$(dirname "$0")/check_compile_flags.py" "$build/compile_commands.json" \
+    "$source_dir" "$build" "${hardening_flags[@]}" || fail "not hardened"
+# Control-flow protection shows in the program itself: each function of ours
+# that may be called from elsewhere starts with the landing mark endbr64.
+# (The ELF note that hardening-check reads needs every linked object built so;
+# Debian 12's C runtime files are not, so the marks are what every release
+# shows.) C++ functions and main are ours: the C runtime's are C.
+if [[ " ${hardening_flags[*]} " == *" -fcf-protection "* ]]; then
+    nm --defined-only "$program" | awk '$2 ~ /^[TW]$/ && ($3 == "main" || $3 ~ /^_Z/) { print $3 }' \
+        >"$scratch/entries"
+    objdump -d --no-show-raw-insn "$program" >"$scratch/code"
+    unmarked=$(awk 'NR == FNR { entry[$1] = 1; next }
+        /^[0-9a-f]+ <.*>:$/ { name = substr($2, 2, length($2) - 3); first = name in entry; next }
+        first && NF > 1 { if ($2 != "endbr64") print name; first = 0; seen[name] = 1 }
+        END { if (!("main" in seen)) print "(main not found)" }' \
+        "$scratch/entries" "$scratch/code")
+    [ -z "$unmarked" ] || fail "not built with -fcf-protection; no endbr64 at the start of: $(head -n 5 <<<"$unmarked")"
+fi
 
 # The package, made in a scratch folder. CPack's install also writes the build
 # folder's install_manifest.txt, the list by which files put in place with
@@ -42,6 +62,17 @@ if [ -f "$scratch/manifest" ]; then mv "$scratch/manifest" "$manifest"; else rm 
 [ "$cpack_status" -eq 0 ] || fail "cpack: $(cat "$scratch/cpack.log")"
 deb=$scratch/package/quorvane_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $(basename "$deb"), only: $(ls "$scratch/package")"
+
+# The same package again as users make it: the release preset built in
+# another folder, a while later, and packed there. Its bytes must be those
+# above: no folder name and no time of building gets into it.
+(cd "$source_dir" && cmake --preset release -B "$scratch/again" >"$scratch/again.log" 2>&1 &&
+    cmake --build "$scratch/again" -j "$(nproc)" >>"$scratch/again.log" 2>&1 &&
+    cd "$scratch/again" && cpack -G DEB -B "$scratch/package-again" >>"$scratch/again.log" 2>&1) ||
+    fail "the second build: $(cat "$scratch/again.log")"
+again=$scratch/package-again/$(basename "$deb")
+cmp "$deb" "$again" >"$scratch/cmp" ||
+    fail "the package from another folder differs: $(cat "$scratch/cmp"); members: $(ar tv "$deb") / $(ar tv "$again")"
 
 # dpkg-shlibdeps names the packages installed here that hold the libraries the
 # program links, so each must be installed here in a version that satisfies

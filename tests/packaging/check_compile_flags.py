@@ -1,12 +1,13 @@
-"""Checks that every source compiled into the program was fortified.
+"""Checks that every source compiled into the program was hardened.
 
-Usage: check_fortified.py COMPILE_COMMANDS SOURCE_DIR BUILD_DIR
+Usage: check_compile_flags.py COMPILE_COMMANDS SOURCE_DIR BUILD_DIR [FLAG...]
 
 Reads CMake's compile_commands.json and looks at the sources of the core, the
 window and the program's entry (and the code the build generates for the
 window). Each must be compiled with _FORTIFY_SOURCE at level 2 or more, not
-undone later on the command line, and with the optimizer on, since glibc only
-fortifies optimized code. Prints each source that is not and exits 1.
+undone later on the command line, with the optimizer on, since glibc only
+fortifies optimized code, and with each FLAG given. Prints each source that is
+not and exits 1.
 """
 import json
 import os
@@ -38,12 +39,13 @@ def fortified(arguments):
 
 def main():
     commands_path, source_dir, build_dir = sys.argv[1:4]
+    required_flags = sys.argv[4:]
     with open(commands_path, encoding="utf-8") as commands_file:
         entries = json.load(commands_file)
     program_folders = tuple(os.path.join(folder, part) + os.sep
                             for folder in (source_dir, build_dir) for part in ("core", "ui"))
     checked = 0
-    unfortified = []
+    unhardened = []
     for entry in entries:
         path = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
         if not path.startswith(program_folders):
@@ -51,13 +53,15 @@ def main():
         checked += 1
         arguments = entry.get("arguments") or shlex.split(entry["command"])
         if not fortified(arguments):
-            unfortified.append(path)
+            unhardened.append(f"compiled without fortification: {path}")
+        unhardened += [f"compiled without {flag}: {path}"
+                       for flag in required_flags if flag not in arguments]
     if checked == 0:
         print(f"no source of the program in {commands_path}")
         return 1
-    for path in unfortified:
-        print(f"compiled without fortification: {path}")
-    return 1 if unfortified else 0
+    for complaint in unhardened:
+        print(complaint)
+    return 1 if unhardened else 0
 
 
 if __name__ == "__main__":
