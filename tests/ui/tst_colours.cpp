@@ -284,8 +284,8 @@ void TestColours::contrastRatios() {
         for (int g = 0; g < 256; g += 15)
             for (int b = 0; b < 256; b += 15) {
                 const QColor c(r, g, b);
-                QVERIFY2(std::abs(Contrast::ratio(c, Qt::black) - contrast(c, Qt::black)) < 1e-9,
-                         qPrintable(c.name()));
+                if (std::abs(Contrast::ratio(c, Qt::black) - contrast(c, Qt::black)) >= 1e-9)
+                    QFAIL(qPrintable(c.name()));
             }
 }
 

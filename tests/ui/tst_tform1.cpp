@@ -438,8 +438,8 @@ void TestTForm1::glyphDrawsNoOlive() {
     for (int y = 0; y < button.height(); ++y) {
         for (int x = 0; x < button.width(); ++x) {
             const QColor c = button.pixelColor(x, y);
-            QVERIFY2(c != QColor(128, 128, 0),
-                     qPrintable(QStringLiteral("olive at %1,%2").arg(x).arg(y)));
+            if (c == QColor(128, 128, 0))
+                QFAIL(qPrintable(QStringLiteral("olive at %1,%2").arg(x).arg(y)));
             enabledImage |= c == enabledColour;
         }
     }
