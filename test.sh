@@ -15,22 +15,25 @@ stage() {
     echo "== ($SECONDS s) $*"
 }
 
-stage "Fuzzing the reading of numerals for 30 s, beside the next stages"
+stage "Building the core and the window under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzer"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$jobs"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
+
+# The fuzzer takes one core beside the tests from here on: they wait for
+# windows, timers and a screen reader often enough to leave it that core,
+# where a build beside it would only wait for it. New inputs go to the
+# scratch folder; the corpus kept in the repository stays as it is.
+stage "Fuzzing the reading of numerals for 30 s, beside the tests"
 corpus=$(mktemp -d)
 fuzz_pid=""
 trap '[ -z "$fuzz_pid" ] || kill "$fuzz_pid" 2>/dev/null; rm -rf "$corpus"' EXIT
-# One process on one core: the builds and tests that follow use the other
-# core and what this one leaves. New inputs go to the scratch folder; the
-# corpus kept in the repository stays as it is.
 build-fuzz/fuzz/quorvane_konvert_fuzzer "$corpus" fuzz/corpus -seed=1 -max_total_time=30 \
     -artifact_prefix=build-fuzz/ >build-fuzz/fuzz.log 2>&1 &
 fuzz_pid=$!
 
 stage "The core's and the window's tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize
 
 stage "The program as shipped: its tools, end to end, accessibility, package"

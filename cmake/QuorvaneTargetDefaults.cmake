@@ -29,12 +29,3 @@ function(quorvane_target_defaults target)
     endif()
 endfunction()
 
-# A test program's own code only drives ours. Under the sanitizers it is built
-# without optimization: that saves a fifth of the sanitized build, and the
-# tests run as fast, since the code they exercise keeps its optimization.
-function(quorvane_test_defaults target)
-    quorvane_target_defaults(${target})
-    if(QUORVANE_SANITIZE)
-        target_compile_options(${target} PRIVATE -O0)
-    endif()
-endfunction()
