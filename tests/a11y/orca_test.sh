@@ -86,6 +86,8 @@ QT_QPA_PLATFORM=xcb "$program" 2>"$scratch/stderr" &
 pid=$!
 hears "the start" "Zahl eingeben"
 hears "the start" "Eingabe des Ausgangswertes"
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1) ||
+    fail "no visible window titled Quorvane"
 
 # The 1 at the start is selected, so the first digit replaces it. Four keys
 # within half a second: only the last result is said.
@@ -131,8 +133,11 @@ xdotool key Tab
 hears "Tab back to the input" "Zahl eingeben"
 xdotool key End G
 hears "the error box" "Ziffer außerhalb des gültigen Bereichs"
-# Closing the box gives the window back, where Alt+B reaches Beenden.
+# Closing the box gives the window back, where Alt+B reaches Beenden; the
+# window manager hands the focus back in its own time, and a key sent before
+# that is lost.
 xdotool key Return
+expect_focus "$window" "the window after the box"
 xdotool key alt+b
 expect_exit_0 "Alt+B"
 echo "PASS: Orca speaks the start, the result after typing, Ergebnis and Binär whole, the selectors, the error box; Alt+B ends with 0"
