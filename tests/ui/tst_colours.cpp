@@ -544,8 +544,15 @@ void TestColours::followsAMoveBetweenScreens() {
         form.move(screen->geometry().topLeft() + QPoint(20, 20));
         QTRY_COMPARE(form.screen(), screen);
         QTRY_COMPARE(form.devicePixelRatioF(), screen->devicePixelRatio());
-        qInfo("on %s, device pixel ratio %g", qPrintable(screen->name()), form.devicePixelRatioF());
+        // Qt 6.8's offscreen platform keeps a moved window's size in device
+        // pixels, so on the denser screen the window would shrink below its
+        // smallest size, which a desktop's window manager keeps; here the
+        // test keeps it.
+        form.resize(TForm1::kDesignWidth, TForm1::kDesignHeight);
+        QTRY_COMPARE(form.size(), QSize(TForm1::kDesignWidth, TForm1::kDesignHeight));
         const QImage shot = grabStartWindow(form);
+        qInfo("on %s, device pixel ratio %g, window %dx%d, grab %dx%d", qPrintable(screen->name()),
+              form.devicePixelRatioF(), form.width(), form.height(), shot.width(), shot.height());
         QCOMPARE(shot.devicePixelRatio(), screen->devicePixelRatio());
         expectOnlyTheirColours(form, shot, false, QApplication::palette());
         if (QTest::currentTestFailed()) return;
