@@ -4,7 +4,7 @@ set(QUORVANE_SANITIZE "" CACHE STRING
 include(${CMAKE_CURRENT_LIST_DIR}/QuorvaneHardening.cmake)
 
 # LLVM's linker, where it is installed, links a test against Qt in a quarter
-# of the time the default one takes; the tests link some twenty programs.
+# of the time the default one takes.
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=lld" QUORVANE_HAVE_LLD)
 

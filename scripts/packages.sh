@@ -37,7 +37,7 @@ ensure_packages() {
 
 # What building the program needs, and what it needs to run besides the
 # libraries it links: Qt's German texts.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
     qt6-translations-l10n
     # The X connection's own calls: whether a window manager runs.
     libx11-dev libxcb1-dev)

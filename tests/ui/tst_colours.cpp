@@ -36,6 +36,7 @@
 #include "pictures.h"
 #include "program.h"
 #include "show_active.h"
+#include "test_classes.h"
 #include "tform1.h"
 
 namespace {
@@ -613,5 +614,5 @@ static void expectOnlyTheirColours(TForm1& form, const QImage& shot, bool dark,
     }
 }
 
-QTEST_MAIN(TestColours)
+QUORVANE_TEST_CLASS(TestColours)
 #include "tst_colours.moc"

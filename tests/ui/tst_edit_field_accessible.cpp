@@ -12,6 +12,7 @@
 #include "program.h"
 #include "show_active.h"
 #include "spin_edit.h"
+#include "test_classes.h"
 #include "tform1.h"
 
 namespace {
@@ -346,5 +347,5 @@ void TestEditFieldAccessible::charactersWhereTheyAreDrawn() {
     QVERIFY(!edit->hasSelectedText());
 }
 
-QTEST_MAIN(TestEditFieldAccessible)
+QUORVANE_TEST_CLASS(TestEditFieldAccessible)
 #include "tst_edit_field_accessible.moc"

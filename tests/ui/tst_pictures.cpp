@@ -16,6 +16,7 @@
 #include "pictures/umrech_glyph.xpm"
 #include "pictures/umrech_glyph_2x.xpm"
 #include "scaled_icon_engine.h"
+#include "test_classes.h"
 
 namespace {
 
@@ -647,5 +648,5 @@ void TestPictures::iconPencilPointsToLowerLeft() {
                                  .arg(p.y())));
 }
 
-QTEST_MAIN(TestPictures)
+QUORVANE_TEST_CLASS(TestPictures)
 #include "tst_pictures.moc"

@@ -26,6 +26,7 @@
 #include "program.h"
 #include "show_active.h"
 #include "spin_edit.h"
+#include "test_classes.h"
 #include "tform1.h"
 #include "version.h"
 
@@ -100,8 +101,6 @@ QString description(QWidget* w) {
     return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
 }
 
-}  // namespace
-
 class TestProgram : public QObject {
     Q_OBJECT
   private slots:
@@ -148,6 +147,8 @@ class TestProgram : public QObject {
     std::unique_ptr<CountedProgram> program_;
     std::unique_ptr<BoxWatcher> watcher_;
 };
+
+}  // namespace
 
 void TestProgram::initTestCase() {
     Program::setUpApplication();
@@ -871,5 +872,5 @@ void TestProgram::aWheelNotchStepsWithoutTakingTheFocus() {
     QVERIFY(f.zahl->hasFocus());
 }
 
-QTEST_MAIN(TestProgram)
+QUORVANE_TEST_CLASS(TestProgram)
 #include "tst_program.moc"

@@ -9,6 +9,7 @@
 #include "program.h"
 #include "show_active.h"
 #include "spin_edit.h"
+#include "test_classes.h"
 #include "tform1.h"
 
 namespace {
@@ -145,5 +146,5 @@ void TestResultAnnouncer::saysTheLastNewResultOnce() {
     QCOMPARE(heard_, said);
 }
 
-QTEST_MAIN(TestResultAnnouncer)
+QUORVANE_TEST_CLASS(TestResultAnnouncer)
 #include "tst_result_announcer.moc"

@@ -46,6 +46,7 @@
 #include "show_active.h"
 #include "spin_edit.h"
 #include "stress_model.h"
+#include "test_classes.h"
 #include "tform1.h"
 
 namespace {
@@ -718,5 +719,5 @@ QString TestStress::report() const {
         .arg(f.erg->text(), f.Bin->text(), nameOf(f.focusWidget()));
 }
 
-QTEST_MAIN(TestStress)
+QUORVANE_TEST_CLASS(TestStress)
 #include "tst_stress.moc"

@@ -10,6 +10,7 @@
 #include "program.h"
 #include "show_active.h"
 #include "termination_signals.h"
+#include "test_classes.h"
 
 // The signals of a logout, of Ctrl+C and of a closed terminal close the
 // wired program as "Beenden" does, also while a box is open: the box goes,
@@ -83,5 +84,5 @@ void TestTerminationSignals::closesTheProgram() {
     QCOMPARE(f.Bin->text(), bin);
 }
 
-QTEST_MAIN(TestTerminationSignals)
+QUORVANE_TEST_CLASS(TestTerminationSignals)
 #include "tst_termination_signals.moc"

@@ -19,6 +19,7 @@
 #include "program.h"
 #include "show_active.h"
 #include "spin_edit.h"
+#include "test_classes.h"
 #include "tform1.h"
 
 namespace {
@@ -550,5 +551,5 @@ void TestTForm1::boundsUnderEveryStyle() {
     }
 }
 
-QTEST_MAIN(TestTForm1)
+QUORVANE_TEST_CLASS(TestTForm1)
 #include "tst_tform1.moc"

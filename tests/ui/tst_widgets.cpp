@@ -13,6 +13,7 @@
 #include "label.h"
 #include "show_active.h"
 #include "spin_edit.h"
+#include "test_classes.h"
 
 // A small window with two edit fields, a selector and a button, as the
 // widgets meet each other on the real window.
@@ -316,5 +317,5 @@ void TestWidgets::labelFitsItsText() {
     QCOMPARE(label->pos(), QPoint(32, 28));
 }
 
-QTEST_MAIN(TestWidgets)
+QUORVANE_TEST_CLASS(TestWidgets)
 #include "tst_widgets.moc"

@@ -1,0 +1,37 @@
+#include "test_classes.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace {
+
+// Function-local, so that it exists before the first registration, whatever
+// order the batches' static objects are made in.
+std::map<std::string, test_classes::Runner>& runners() {
+    static std::map<std::string, test_classes::Runner> byName;
+    return byName;
+}
+
+}  // namespace
+
+bool test_classes::add(const char* name, Runner run) {
+    runners().emplace(name, run);
+    return true;
+}
+
+int main(int argc, char** argv) {
+    const auto found = argc > 1 ? runners().find(argv[1]) : runners().end();
+    if (found == runners().end()) {
+        std::fprintf(stderr,
+                     "Usage: %s CLASS [QtTest's options and test functions]\nClasses:", argv[0]);
+        for (const auto& [name, run] : runners()) std::fprintf(stderr, " %s", name.c_str());
+        std::fputc('\n', stderr);
+        return 2;
+    }
+    // QtTest and the application see the program's name, then what follows
+    // the class's.
+    argv[1] = argv[0];
+    return found->second(argc - 1, argv + 1);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// The window's test classes share one program, so that Qt's headers, the bulk
+// of every compile, are compiled once for a batch of classes instead of once
+// for each. Its first argument names the class to run; the arguments after it
+// are QtTest's, as for a program of one class.
+
+#include <QApplication>
+#include <QTest>
+
+namespace test_classes {
+
+using Runner = int (*)(int argc, char** argv);
+
+// Makes `run` the runner of the class `name`; returns true. Called before
+// main, by QUORVANE_TEST_CLASS.
+bool add(const char* name, Runner run);
+
+// Runs `TestClass` as QTEST_MAIN would: in a widgets application that assumes
+// 96 dots per inch, with QtTest's arguments `argv[1..argc)`.
+template <class TestClass>
+int run(int argc, char** argv) {
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    TestClass test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace test_classes
+
+// In place of QTEST_MAIN(TestClass).
+#define QUORVANE_TEST_CLASS(TestClass)                           \
+    [[maybe_unused]] static const bool TestClass##IsRegistered = \
+        test_classes::add(#TestClass, &test_classes::run<TestClass>);
