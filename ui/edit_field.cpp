@@ -63,3 +63,5 @@ QRect EditField::characterRect(int offset) const {
     const int right = qRound(shift + line.cursorToX(offset + 1));
     return {QPoint(left, cursor.top()), QPoint(right - 1, cursor.bottom())};
 }
+
+#include "moc_edit_field.cpp"

@@ -51,3 +51,5 @@ void GlyphButton::keyPressEvent(QKeyEvent* event) {
     }
     QPushButton::keyPressEvent(event);
 }
+
+#include "moc_glyph_button.cpp"

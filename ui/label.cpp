@@ -27,3 +27,5 @@ void Label::fitToText() {
     const int left = keepRightEdge_ ? x() + width() - fitting.width() : x();
     setGeometry(left, y(), fitting.width(), fitting.height());
 }
+
+#include "moc_label.cpp"

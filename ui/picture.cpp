@@ -17,3 +17,5 @@ void Picture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     picture_.paint(&painter, QRect(QPoint(0, 0), size_));
 }
+
+#include "moc_picture.cpp"

@@ -76,3 +76,5 @@ void Program::umrechClick() {
 void Program::FormDblClick() {
     showMessage(&Form1, QMessageBox::Information, informationText());
 }
+
+#include "moc_program.cpp"

@@ -74,3 +74,5 @@ void ResultAnnouncer::say(const QString& message) {
     QAccessible::updateAccessibility(&shown);
 #endif
 }
+
+#include "moc_result_announcer.cpp"

@@ -115,3 +115,5 @@ bool SpinEdit::fitsItsBounds() const {
            field.height() >= metrics.height() && rect().contains(up) && rect().contains(down) &&
            !up.intersects(down) && !field.intersects(up) && !field.intersects(down);
 }
+
+#include "moc_spin_edit.cpp"

@@ -43,3 +43,5 @@ bool StalePressFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_stale_press_filter.cpp"

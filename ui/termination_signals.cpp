@@ -66,3 +66,5 @@ void TerminationSignals::closeProgram() {
     // session ends; the closed window ends the event loop.
     QApplication::closeAllWindows();
 }
+
+#include "moc_termination_signals.cpp"

@@ -365,3 +365,5 @@ void TForm1::followScheme() {
     umrech->setGlyph(Pictures::umrechGlyphAtEveryScale(buttonColours), Pictures::kGlyphSize);
     abbrech->setGlyph(Pictures::closeGlyphAtEveryScale(buttonColours), Pictures::kGlyphSize);
 }
+
+#include "moc_tform1.cpp"

@@ -20,3 +20,5 @@ QValidator::State UpperCaseValidator::validate(QString& input, int& pos) const {
     input = toUpper(input);
     return Acceptable;
 }
+
+#include "moc_upper_case_validator.cpp"
