@@ -15,10 +15,24 @@ stage() {
     echo "== ($SECONDS s) $*"
 }
 
+scratch=$(mktemp -d)
+fuzz_pid=""
+trap '[ -z "$fuzz_pid" ] || kill "$fuzz_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+
+# Configuring runs on one core, mostly probing the compiler and finding Qt, so
+# the three builds are configured side by side.
+stage "Configuring the sanitized build, the fuzzer's and the delivery build"
+configuring=()
+for preset in sanitize fuzz delivery; do
+    cmake --preset "$preset" >"$scratch/configure-$preset.log" 2>&1 &
+    configuring+=("$preset:$!")
+done
+for job in "${configuring[@]}"; do
+    wait "${job#*:}" || { cat "$scratch/configure-${job%%:*}.log"; exit 1; }
+done
+
 stage "Building the core and the window under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzer"
-cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
-cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 
 # The fuzzer takes one core beside the tests from here on: they wait for
@@ -26,10 +40,8 @@ cmake --build --preset fuzz -j "$jobs"
 # where a build beside it would only wait for it. New inputs go to the
 # scratch folder; the corpus kept in the repository stays as it is.
 stage "Fuzzing the reading of numerals for 30 s, beside the tests"
-corpus=$(mktemp -d)
-fuzz_pid=""
-trap '[ -z "$fuzz_pid" ] || kill "$fuzz_pid" 2>/dev/null; rm -rf "$corpus"' EXIT
-build-fuzz/fuzz/quorvane_konvert_fuzzer "$corpus" fuzz/corpus -seed=1 -max_total_time=30 \
+mkdir "$scratch/corpus"
+build-fuzz/fuzz/quorvane_konvert_fuzzer "$scratch/corpus" fuzz/corpus -seed=1 -max_total_time=30 \
     -artifact_prefix=build-fuzz/ >build-fuzz/fuzz.log 2>&1 &
 fuzz_pid=$!
 
@@ -37,7 +49,6 @@ stage "The core's and the window's tests with AddressSanitizer and UndefinedBeha
 ctest --preset sanitize
 
 stage "The program as shipped: its tools, end to end, accessibility, package"
-cmake --preset delivery >/dev/null
 cmake --build --preset delivery -j "$jobs"
 ctest --preset delivery
 

@@ -29,3 +29,15 @@ function(quorvane_target_defaults target)
     endif()
 endfunction()
 
+
+# quorvane_plain_test_code(TARGET): under the sanitizers, the GoogleTest
+# program TARGET's own code builds unoptimized, which halves its compile time;
+# the sanitizers check it all the same, its tests run in seconds either way,
+# and the code under test, linked from its library, keeps the build's
+# optimization. (The window's tests stay optimized: their random use of the
+# window runs much longer unoptimized.)
+function(quorvane_plain_test_code target)
+    if(QUORVANE_SANITIZE)
+        target_compile_options(${target} PRIVATE -O0)
+    endif()
+endfunction()

@@ -13,6 +13,15 @@ hardening_flags=("${@:4}")
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 source "$(dirname "$0")/../e2e/harness.sh"
 
+# The same package again as users make it: the release preset built in
+# another folder, a while later, and packed there; its bytes must be those of
+# the package made below from the build given. It builds while the checks
+# run, in a session of its own, so that an early failure ends the whole build.
+setsid bash -c 'cd "$1" && cmake --preset release -B "$2" && cmake --build "$2" -j "$(nproc)"' \
+    build "$source_dir" "$scratch/again" >"$scratch/again.log" 2>&1 &
+again_pid=$!
+trap '[ -z "$again_pid" ] || kill -- "-$again_pid" 2>/dev/null; cleanup' EXIT
+
 # Hardening, read from the program's ELF headers. Outputs are kept in
 # variables, since grep -q ending a pipe early would fail it under pipefail.
 header=$(readelf -hW "$program")
@@ -63,13 +72,12 @@ if [ -f "$scratch/manifest" ]; then mv "$scratch/manifest" "$manifest"; else rm 
 deb=$scratch/package/quorvane_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $(basename "$deb"), only: $(ls "$scratch/package")"
 
-# The same package again as users make it: the release preset built in
-# another folder, a while later, and packed there. Its bytes must be those
-# above: no folder name and no time of building gets into it.
-(cd "$source_dir" && cmake --preset release -B "$scratch/again" >"$scratch/again.log" 2>&1 &&
-    cmake --build "$scratch/again" -j "$(nproc)" >>"$scratch/again.log" 2>&1 &&
-    cd "$scratch/again" && cpack -G DEB -B "$scratch/package-again" >>"$scratch/again.log" 2>&1) ||
-    fail "the second build: $(cat "$scratch/again.log")"
+# No folder name and no time of building gets into the package.
+again_status=0
+wait "$again_pid" || again_status=$?
+again_pid=""
+[ "$again_status" -eq 0 ] && (cd "$scratch/again" && cpack -G DEB -B "$scratch/package-again") \
+    >>"$scratch/again.log" 2>&1 || fail "the second build: $(cat "$scratch/again.log")"
 again=$scratch/package-again/$(basename "$deb")
 cmp "$deb" "$again" >"$scratch/cmp" ||
     fail "the package from another folder differs: $(cat "$scratch/cmp"); members: $(ar tv "$deb") / $(ar tv "$again")"
