@@ -473,7 +473,7 @@ void TestColours::picturesBetweenWholeRatios() {
         expectReducedFromLarger(
             button == form.umrech ? "convert glyph" : "close glyph", own, QPoint(glyph.left(), top),
             QSize(16, 16),
-            [drawing](int scale) { return drawing(scale).copy(0, 0, 16 * scale, 16 * scale); },
+            [draw = drawing](int scale) { return draw(scale).copy(0, 0, 16 * scale, 16 * scale); },
             qRgb(128, 128, 0), faceColour);
         if (QTest::currentTestFailed()) return;
     }
