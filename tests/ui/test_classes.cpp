@@ -1,7 +1,6 @@
 #include "test_classes.h"
 
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <string>
 
