@@ -25,14 +25,23 @@ start_xvfb() {
     export XDG_RUNTIME_DIR="$scratch/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     # -displayfd lets Xvfb pick a free display and tell us its number.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$scratch/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$scratch/display" \
+        2>"$scratch/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$scratch/display" ] && break
         sleep 0.05
     done
-    [ -s "$scratch/display" ] || fail "Xvfb did not start"
+    [ -s "$scratch/display" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
     export DISPLAY=":$(cat "$scratch/display")"
+    # The number comes once the server listens; whether it takes clients
+    # shows only when one connects.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && return 0
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    fail "Xvfb on $DISPLAY takes no clients: $(cat "$scratch/xvfb.log")"
 }
 
 # start_window_manager: starts openbox on the display and waits until it
@@ -46,7 +55,7 @@ start_window_manager() {
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05
     done
-    fail "openbox did not start: $(cat "$scratch/openbox.log")"
+    fail "openbox did not start: $(cat "$scratch/openbox.log"); Xvfb: $(cat "$scratch/xvfb.log")"
 }
 
 # expect_exit_0 WHAT: waits up to 10 s for the program to end after WHAT and
