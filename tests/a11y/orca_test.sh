@@ -20,11 +20,7 @@ source "$here/../e2e/accessibility_buses.sh"
 # neither it nor speech-dispatcher keeps anything worth a clean end.
 reader_groups=""
 stop_reader() {
-    local group
-    for group in $reader_groups; do
-        kill -KILL -- "-$group" 2>/dev/null || true
-    done
-    wait $reader_groups 2>/dev/null || true
+    stop_groups KILL $reader_groups
     stop_all
 }
 trap stop_reader EXIT

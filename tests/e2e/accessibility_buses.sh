@@ -8,11 +8,7 @@
 # the registry.
 session_bus="" bus_launcher="" more_groups=""
 stop_all() {
-    local group
-    for group in $bus_launcher $session_bus $more_groups; do
-        kill -- "-$group" 2>/dev/null || true
-    done
-    wait $bus_launcher $session_bus $more_groups 2>/dev/null || true
+    stop_groups TERM $bus_launcher $session_bus $more_groups
     cleanup
 }
 trap stop_all EXIT

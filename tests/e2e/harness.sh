@@ -10,6 +10,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# stop_groups SIGNAL PID...: sends SIGNAL to the process group that each PID
+# leads and waits for the leaders. With no PID it does nothing: a bare wait
+# would wait for the X server too, which is stopped after these.
+stop_groups() {
+    local signal=$1 group
+    shift
+    [ $# -gt 0 ] || return 0
+    for group in "$@"; do
+        kill -s "$signal" -- "-$group" 2>/dev/null || true
+    done
+    wait "$@" 2>/dev/null || true
+}
+
 # fail MESSAGE: reports a failed check and ends the script.
 fail() {
     echo "FAIL: $*" >&2
@@ -25,7 +38,10 @@ start_xvfb() {
     export XDG_RUNTIME_DIR="$scratch/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     # -displayfd lets Xvfb pick a free display and tell us its number.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$scratch/display" \
+    # -noreset: by default the server resets when its last client leaves,
+    # and refuses connections meanwhile, so a check that connects and leaves
+    # before the window manager connects would make that fail.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset "$@" 3>"$scratch/display" \
         2>"$scratch/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
