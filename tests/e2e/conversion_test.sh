@@ -15,15 +15,24 @@ start_program() {
     "$program" 2>"$scratch/stderr" &
     pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1) ||
-        fail "no visible window titled Quorvane"
+        fail "no visible window titled Quorvane; the program wrote: $(cat "$scratch/stderr")"
     xdotool windowactivate --sync "$window"
 }
 
 # Clicks at x y of the window, then selects the focused field's text and
-# prints what the clipboard then holds.
+# prints what the clipboard then holds. xdotool returns once the keys are
+# sent, before the program has handled them, so the clipboard first holds a
+# marker, and the copy is waited for until the marker is gone.
 read_field() {
+    local marker="(not copied yet)" text
+    printf '%s' "$marker" | xclip -i -selection clipboard
     xdotool mousemove --window "$window" "$1" "$2" click 1 key ctrl+a ctrl+c
-    timeout 5 xclip -o -selection clipboard
+    for _ in $(seq 100); do
+        text=$(timeout 5 xclip -o -selection clipboard)
+        [ "$text" = "$marker" ] || { printf '%s\n' "$text"; return 0; }
+        sleep 0.05
+    done
+    echo "$marker"
 }
 
 # Replaces the text of the field at x y by typing.
