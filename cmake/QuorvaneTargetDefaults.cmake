@@ -29,7 +29,6 @@ function(quorvane_target_defaults target)
     endif()
 endfunction()
 
-
 # quorvane_plain_test_code(TARGET): under the sanitizers, the GoogleTest
 # program TARGET's own code builds unoptimized, which halves its compile time;
 # the sanitizers check it all the same, its tests run in seconds either way,

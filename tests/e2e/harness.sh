@@ -69,6 +69,7 @@ start_window_manager() {
     wm_pid=$!
     for _ in $(seq 200); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$wm_pid" 2>/dev/null || break
         sleep 0.05
     done
     fail "openbox did not start: $(cat "$scratch/openbox.log"); Xvfb: $(cat "$scratch/xvfb.log")"

@@ -20,7 +20,7 @@ source "$(dirname "$0")/../e2e/harness.sh"
 setsid bash -c 'cd "$1" && cmake --preset release -B "$2" && cmake --build "$2" -j "$(nproc)"' \
     build "$source_dir" "$scratch/again" >"$scratch/again.log" 2>&1 &
 again_pid=$!
-trap '[ -z "$again_pid" ] || kill -- "-$again_pid" 2>/dev/null; cleanup' EXIT
+trap 'stop_groups TERM $again_pid; cleanup' EXIT
 
 # Hardening, read from the program's ELF headers. Outputs are kept in
 # variables, since grep -q ending a pipe early would fail it under pipefail.
