@@ -1,16 +1,17 @@
 // Built with the project as quorvane_draw_formula; run from the top folder:
 //   QT_QPA_PLATFORM=offscreen build/tools/quorvane_draw_formula ui/pictures/formula.xpm
-//   QT_QPA_PLATFORM=offscreen build/tools/quorvane_draw_formula ui/pictures/formula_2x.xpm 2
-//   QT_QPA_PLATFORM=offscreen build/tools/quorvane_draw_formula ui/pictures/formula_3x.xpm 3
-// The project's test formula_pictures_are_drawn checks that the pictures in
-// ui/pictures are what this draws.
+//   QT_QPA_PLATFORM=offscreen build/tools/quorvane_draw_formula ui/pictures/formula_1_25x.xpm 1.25
+// and likewise formula_1_5x.xpm 1.5, formula_1_75x.xpm 1.75, formula_2x.xpm 2
+// and formula_3x.xpm 3. The project's test formula_pictures_are_drawn checks
+// that the pictures in ui/pictures are what this draws.
 
 // Draws the formula picture of the main window, the sum over i = 0 .. n-1 of
 // w_i * B^i, in DejaVu Serif as two-colour pixels: black ink on the light grey
-// of the dialog background. With a scale of 2 or 3 it draws the same picture
-// for displays of that many device pixels per pixel: every size, place and
-// gap multiplied, each pixel row and column of the picture becoming two or
-// three, the type drawn anew at the larger size.
+// of the dialog background. With a scale of 1.25, 1.5, 1.75, 2 or 3 it draws
+// the same picture for displays of that many device pixels per pixel: every
+// size, place and gap multiplied, each pixel row and column of the picture
+// becoming the device pixel rows and columns that cover it, the type drawn
+// anew at the larger size.
 //
 // Every piece (sign, limits, letters, scripts) is rendered on its own without
 // antialiasing, so the font's hinting gives clean one- and two-pixel strokes,
@@ -18,6 +19,7 @@
 // layout exact no matter how the glyphs round.
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -32,6 +34,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -63,32 +67,48 @@ constexpr int kScriptGap = 1;    // white columns between a letter and its scrip
 // about as far below and above the letters as a typesetter would put them.
 constexpr int kBaseline = 39;
 
-// Type sizes at scales 2 and 3 where the rule below does not give them.
-constexpr int kLargerLetterSizes[] = {43, 65};
-constexpr int kLargerStarSizes[] = {30, 44};
-constexpr int kLargerLimitSizes[] = {28, 40};
-
-// The same at `scale` device pixels per pixel: a row or column r of the
-// picture becomes rows r * scale to r * scale + scale - 1, and every gap and
-// type size grows by the scale, with exceptions: the letters and the
-// asterisk are set a pixel or two below their scaled size. The font's
-// proportions at large sizes are a little wider than those its hinting gives
-// at the small ones; at the full size the term would not fit its columns,
-// while these sizes give each piece its scaled width, give or take a pixel.
-// At scale 3 the limits are set two pixels smaller, the size at which their
-// ink fills their 30 rows. No size of the font fills the 40 rows of the
+// The scales drawn for, in quarters of a device pixel per pixel, with the
+// type sizes at each. The letters and the asterisk are set a pixel or two
+// below their scaled size: the font's proportions at large sizes are a little
+// wider than those its hinting gives at the small ones, and at the full size
+// the term would not fit its columns, while these sizes give each piece its
+// scaled width, give or take a pixel. The limits are set at the size at which
+// their ink fills their rows. No size of the font fills the 40 rows of the
 // limits at scale 4 (one gives 39, the next 41): the program shows the
 // picture for scale 2 enlarged there, which keeps it as crisp.
+struct TypeSizes {
+    int quarters;
+    const char* name;  // as the tool's argument gives it
+    int limit;         // pixel size of the limits above the sign
+    int lowerLimit;    // and below it
+    int letter;        // w and B, condensed italic
+    int star;          // the asterisk, upright
+};
+constexpr TypeSizes kScales[] = {
+    {4, "1", kLimitSize, kLimitSize, kLetterSize, kStarSize},
+    {5, "1.25", 16, 16, 27, 20},
+    {6, "1.5", 20, 20, 32, 23},
+    {7, "1.75", 23, 24, 36, 27},
+    {8, "2", 28, 28, 43, 30},
+    {12, "3", 40, 40, 65, 44},
+};
+
+// The same at a scale of `sizes.quarters` / 4: a row or column r of the
+// picture becomes the device rows or columns whose top or left edge lies in
+// it, one or two of them between whole scales, and every gap and the script
+// size grow by the scale, rounded.
 struct Layout {
-    explicit Layout(int scale) : scale(scale) {}
+    explicit Layout(const TypeSizes& sizes) : quarters(sizes.quarters), sizes(sizes) {}
 
-    int first(int index) const { return index * scale; }
-    int last(int index) const { return index * scale + scale - 1; }
-    int size(int length) const { return length * scale; }
+    int first(int index) const { return index * quarters / 4; }
+    int last(int index) const { return (index + 1) * quarters / 4 - 1; }
+    int size(int length) const { return (length * quarters + 2) / 4; }
 
-    int scale;
-    int width = size(kWidth);
-    int height = size(kHeight);
+    int quarters;
+    TypeSizes sizes;
+    // The columns and rows that the device pixels of the last ones cover in part too.
+    int width = (kWidth * quarters + 3) / 4;
+    int height = (kHeight * quarters + 3) / 4;
     int inkLeft = first(kInkLeft);
     int inkRight = last(kInkRight);
     int upperTop = first(kUpperTop);
@@ -100,10 +120,11 @@ struct Layout {
     int termBottom = last(kTermBottom);
     int lowerTop = first(kLowerTop);
     int lowerBottom = last(kLowerBottom);
-    int limitSize = scale == 1 ? kLimitSize : kLargerLimitSizes[scale - 2];
-    int letterSize = scale == 1 ? kLetterSize : kLargerLetterSizes[scale - 2];
+    int limitSize = sizes.limit;
+    int lowerLimitSize = sizes.lowerLimit;
+    int letterSize = sizes.letter;
     int scriptSize = size(kScriptSize);
-    int starSize = scale == 1 ? kStarSize : kLargerStarSizes[scale - 2];
+    int starSize = sizes.star;
     int signGap = size(kSignGap);
     int starGap = size(kStarGap);
     int scriptGap = size(kScriptGap);
@@ -325,14 +346,13 @@ bool writeXpm(const Canvas& canvas, const QString& fileName) {
     QTextStream out(&file);
     const Layout& layout = canvas.layout();
     out << "/* XPM */\n";
-    if (layout.scale == 1) {
-        out << "/* sum of w_i * B^i for i = 0 .. n-1; drawn by tools/draw_formula.cpp */\n"
-            << "static const char *formula_xpm[] = {\n";
+    if (layout.quarters == 4) {
+        out << "/* sum of w_i * B^i for i = 0 .. n-1; drawn by tools/draw_formula.cpp */\n";
     } else {
-        out << "/* sum of w_i * B^i for i = 0 .. n-1 at scale " << layout.scale
-            << "; drawn by tools/draw_formula.cpp */\n"
-            << "static const char *formula_" << layout.scale << "x_xpm[] = {\n";
+        out << "/* sum of w_i * B^i for i = 0 .. n-1 at scale " << layout.sizes.name
+            << "; drawn by tools/draw_formula.cpp */\n";
     }
+    out << "static const char *" << QFileInfo(fileName).completeBaseName() << "_xpm[] = {\n";
     out << '"' << layout.width << ' ' << layout.height << " 2 1\",\n"
         << "\". c #F0F0F0\",\n"
         << "\"# c #000000\",\n";
@@ -350,18 +370,19 @@ bool writeXpm(const Canvas& canvas, const QString& fileName) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    const QString scaleArgument = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("1");
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: %s OUTPUT.xpm [SCALE]\n", argv[0]);
         return 2;
     }
-    bool isNumber = false;
-    const int scale = scaleArgument.toInt(&isNumber);
-    if (!isNumber || scale < 1 || scale > 3) {
-        std::fprintf(stderr, "the scale is 1, 2 or 3\n");
+    const char* scale = argc == 3 ? argv[2] : "1";
+    const TypeSizes* sizes =
+        std::find_if(std::begin(kScales), std::end(kScales),
+                     [&](const TypeSizes& s) { return std::strcmp(s.name, scale) == 0; });
+    if (sizes == std::end(kScales)) {
+        std::fprintf(stderr, "the scale is 1, 1.25, 1.5, 1.75, 2 or 3\n");
         return 2;
     }
-    const Layout l(scale);
+    const Layout l(*sizes);
 
     Canvas canvas(l);
 
@@ -378,15 +399,16 @@ int main(int argc, char* argv[]) {
     // Limits: upright at this size, an italic this small does not survive the
     // reduction to whole pixels.
     const QFont limitFont = serif(l.limitSize, false);
+    const QFont lowerLimitFont = serif(l.lowerLimitSize, false);
     putLimit(canvas,
              {{text(QStringLiteral("n"), limitFont), 0, 0},
               {text(QString(QChar(0x2212)), limitFont), l.size(2), 0},
               {text(QStringLiteral("1"), limitFont), l.size(2), 0}},
              l.upperTop, l.upperBottom, signCentre);
     putLimit(canvas,
-             {{letterI(limitFont, l.size(1)), 0, 0},
-              {text(QStringLiteral("="), limitFont), l.size(2), 0},
-              {text(QStringLiteral("0"), limitFont), l.size(2), 0}},
+             {{letterI(lowerLimitFont, l.size(1)), 0, 0},
+              {text(QStringLiteral("="), lowerLimitFont), l.size(2), 0},
+              {text(QStringLiteral("0"), lowerLimitFont), l.size(2), 0}},
              l.lowerTop, l.lowerBottom, signCentre);
 
     // The term. The asterisk sits on the middle of the lower-case letters;

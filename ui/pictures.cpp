@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "contrast.h"
 #include "scaled_icon_engine.h"
@@ -18,24 +18,61 @@
 // those for the other scales.
 namespace {
 #include "pictures/close_glyph.xpm"
+#include "pictures/close_glyph_1_25x.xpm"
+#include "pictures/close_glyph_1_5x.xpm"
+#include "pictures/close_glyph_1_75x.xpm"
 #include "pictures/close_glyph_2x.xpm"
 #include "pictures/formula.xpm"
+#include "pictures/formula_1_25x.xpm"
+#include "pictures/formula_1_5x.xpm"
+#include "pictures/formula_1_75x.xpm"
 #include "pictures/formula_2x.xpm"
 #include "pictures/formula_3x.xpm"
 #include "pictures/mainicon.xpm"
 #include "pictures/mainicon_2x.xpm"
 #include "pictures/umrech_glyph.xpm"
+#include "pictures/umrech_glyph_1_25x.xpm"
+#include "pictures/umrech_glyph_1_5x.xpm"
+#include "pictures/umrech_glyph_1_75x.xpm"
 #include "pictures/umrech_glyph_2x.xpm"
 
-// A picture as drawn for scales 1 to 3; null where it is not drawn.
-using Drawings = std::array<const char* const*, 3>;
-const Drawings kFormula{formula_xpm, formula_2x_xpm, formula_3x_xpm};
-const Drawings kUmrechGlyph{umrech_glyph_xpm, umrech_glyph_2x_xpm, nullptr};
-const Drawings kCloseGlyph{close_glyph_xpm, close_glyph_2x_xpm, nullptr};
+using Xpm = const char* const*;
+
+// A picture's drawings, one for each of `ratios`, and its size in
+// device-independent pixels.
+template <std::size_t n>
+struct Drawings {
+    QSize size;
+    const std::array<qreal, n>& ratios;
+    std::array<Xpm, n> drawings;
+};
+
+constexpr std::array<qreal, 6> kFormulaRatios{1, 1.25, 1.5, 1.75, 2, 3};
+constexpr std::array<qreal, 5> kGlyphRatios{1, 1.25, 1.5, 1.75, 2};
+
+const Drawings<kFormulaRatios.size()> kFormula{Pictures::kFormulaSize,
+                                               kFormulaRatios,
+                                               {formula_xpm, formula_1_25x_xpm, formula_1_5x_xpm,
+                                                formula_1_75x_xpm, formula_2x_xpm, formula_3x_xpm}};
+// Both glyphs of a button side by side.
+constexpr QSize kGlyphBitmapSize{2 * Pictures::kGlyphSize.width(), Pictures::kGlyphSize.height()};
+const Drawings<kGlyphRatios.size()> kUmrechGlyph{
+    kGlyphBitmapSize,
+    kGlyphRatios,
+    {umrech_glyph_xpm, umrech_glyph_1_25x_xpm, umrech_glyph_1_5x_xpm, umrech_glyph_1_75x_xpm,
+     umrech_glyph_2x_xpm}};
+const Drawings<kGlyphRatios.size()> kCloseGlyph{
+    kGlyphBitmapSize,
+    kGlyphRatios,
+    {close_glyph_xpm, close_glyph_1_25x_xpm, close_glyph_1_5x_xpm, close_glyph_1_75x_xpm,
+     close_glyph_2x_xpm}};
 
 // The formula's colours, as its XPMs give them.
 constexpr QRgb kFormulaInk = 0xff000000;
 constexpr QRgb kFormulaPaper = 0xfff0f0f0;
+
+// The colour around a glyph's drawing, which the button shows transparent.
+constexpr QRgb kGlyphBackground = 0xff808000;
 
 // The inks of a glyph, as its XPMs give them: the dark one that has to stand
 // out from the face, and the disabled image's; each with its soft edge, if
@@ -49,84 +86,104 @@ struct GlyphInks {
 constexpr GlyphInks kUmrechInks{0xff000000, {}, 0xff7f7f7f, {}};
 constexpr GlyphInks kCloseInks{0xff404040, 0xff9a9a9a, 0xffa0a0a0, 0xffd4d4d4};
 
-// Each pixel of `image` as a square of `factor` pixels each way: an exact
-// enlargement, in the image's own colours.
-QImage enlarged(const QImage& image, int factor) {
-    QImage large(image.size() * factor, image.format());
-    large.setColorTable(image.colorTable());
-    for (int y = 0; y < large.height(); ++y) {
-        for (int x = 0; x < large.width(); ++x) {
-            large.setPixel(x, y, image.pixelIndex(x / factor, y / factor));
+// `picture` (of device pixel ratio d) at `ratio`, `size` device-independent
+// pixels: each device pixel shows the pixel of the picture under its centre,
+// so the result holds the picture's own colours only; a whole multiple of d
+// is an exact enlargement.
+QImage atRatio(const QImage& picture, qreal ratio, const QSize& size) {
+    const qreal drawn = picture.devicePixelRatio();
+    if (drawn == ratio) {
+        return picture;
+    }
+    QImage image(qRound(size.width() * ratio), qRound(size.height() * ratio), picture.format());
+    image.setColorTable(picture.colorTable());
+    const auto from = [&](int device, int limit) {
+        return std::min(static_cast<int>(std::floor((device + 0.5) * drawn / ratio)), limit - 1);
+    };
+    const bool indexed = picture.format() == QImage::Format_Indexed8;
+    for (int y = 0; y < image.height(); ++y) {
+        const int fromY = from(y, picture.height());
+        for (int x = 0; x < image.width(); ++x) {
+            const int fromX = from(x, picture.width());
+            image.setPixel(
+                x, y, indexed ? picture.pixelIndex(fromX, fromY) : picture.pixel(fromX, fromY));
         }
     }
-    return large;
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
-// The picture for `scale`, as an image of indexed colours: the one drawn for
-// it, or else the largest drawn for a scale that divides it, enlarged. Pixel
-// art stays crisp so; a picture scaled by a fraction would not.
-QImage atScale(const Drawings& drawings, int scale) {
-    for (int drawn = std::min<int>(scale, drawings.size()); drawn >= 1; --drawn) {
-        if (drawings[drawn - 1] != nullptr && scale % drawn == 0) {
-            const QImage image(drawings[drawn - 1]);
-            return drawn == scale ? image : enlarged(image, scale / drawn);
+// The picture at `ratio`, as an image of indexed colours: its drawing for
+// the ratio, or the drawing that serves it.
+template <std::size_t n>
+QImage atRatio(const Drawings<n>& picture, qreal ratio) {
+    const qreal drawn = Pictures::drawingFor(ratio, picture.ratios);
+    const auto at = std::find(picture.ratios.begin(), picture.ratios.end(), drawn);
+    QImage image(picture.drawings[at - picture.ratios.begin()]);
+    image.setDevicePixelRatio(drawn);
+    return atRatio(image, ratio, picture.size);
+}
+
+// The picture at `ratio` with each colour of its palette changed by `change`.
+template <std::size_t n>
+QPixmap recoloured(const Drawings<n>& picture, qreal ratio,
+                   const std::function<QRgb(QRgb)>& change = {}) {
+    QImage image = atRatio(picture, ratio);
+    if (change) {
+        for (int i = 0; i < image.colorCount(); ++i) {
+            image.setColor(i, change(image.color(i)));
         }
     }
-    return {};
-}
-
-QPixmap drawn(const Drawings& drawings, int scale) {
-    QPixmap picture = QPixmap::fromImage(atScale(drawings, scale));
-    picture.setDevicePixelRatio(scale);
-    return picture;
-}
-
-// The picture with each colour of its palette that `changes` names replaced.
-QPixmap recoloured(const Drawings& drawings, int scale,
-                   const std::vector<std::pair<QRgb, QRgb>>& changes) {
-    QImage image = atScale(drawings, scale);
-    for (int i = 0; i < image.colorCount(); ++i) {
-        const QRgb original = image.color(i);
-        for (const auto& [from, to] : changes) {
-            if (original == from) {
-                image.setColor(i, to);
-            }
-        }
-    }
-    QPixmap picture = QPixmap::fromImage(image);
-    picture.setDevicePixelRatio(scale);
-    return picture;
+    return QPixmap::fromImage(image);
 }
 
 QRgb halfway(const QColor& a, const QColor& b) {
     return qRgb((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
 }
 
+// The colour of the same hue and saturation with its lightness mirrored:
+// white for black, dark grey for light grey; pure colours stay.
+QRgb mirroredLightness(QRgb colour) {
+    const QColor c(colour);
+    return QColor::fromHslF(c.hslHueF(), c.hslSaturationF(), 1 - c.lightnessF()).rgb();
+}
+
 // A glyph on buttons of `colours`: as drawn where its dark ink shows on the
-// face, otherwise in the button text colour, or in white where that does not
-// show either (white shows on every face black does not).
-QPixmap onFace(const Drawings& drawings, int scale, const GlyphInks& inks,
+// face; otherwise with light and dark traded, its dark ink in the button text
+// colour, or in white where that does not show either (white shows on every
+// face black does not).
+template <std::size_t n>
+QPixmap onFace(const Drawings<n>& picture, qreal ratio, const GlyphInks& inks,
                const Pictures::ButtonColours& colours) {
     if (Contrast::ratio(QColor(inks.ink), colours.face) >= Contrast::kGraphics) {
-        return drawn(drawings, scale);
+        return recoloured(picture, ratio);
     }
     const QColor ink = Contrast::ratio(colours.text, colours.face) >= Contrast::kGraphics
                            ? colours.text
                            : QColor(Qt::white);
-    std::vector<std::pair<QRgb, QRgb>> changes{{inks.ink, ink.rgb()},
-                                               {inks.disabledInk, colours.disabledText.rgb()}};
-    if (inks.edge) {
-        changes.emplace_back(*inks.edge, halfway(ink, colours.face));
-    }
-    if (inks.disabledEdge) {
-        changes.emplace_back(*inks.disabledEdge, halfway(colours.disabledText, colours.face));
-    }
-    return recoloured(drawings, scale, changes);
+    return recoloured(picture, ratio, [&](QRgb drawn) {
+        if (drawn == kGlyphBackground) {
+            return drawn;
+        }
+        if (drawn == inks.ink) {
+            return ink.rgb();
+        }
+        if (drawn == inks.edge) {
+            return halfway(ink, colours.face);
+        }
+        if (drawn == inks.disabledInk) {
+            return colours.disabledText.rgb();
+        }
+        if (drawn == inks.disabledEdge) {
+            return halfway(colours.disabledText, colours.face);
+        }
+        return mirroredLightness(drawn);
+    });
 }
 
 // The enabled (left) or disabled (right) half of a glyph bitmap, with the
 // colour of its bottom-left pixel made transparent.
-QPixmap glyphHalf(const QPixmap& both, QIcon::Mode mode) {
+QImage glyphHalf(const QPixmap& both, QIcon::Mode mode) {
     QImage image = both.toImage().convertToFormat(QImage::Format_ARGB32);
     const QRgb transparent = image.pixel(0, image.height() - 1);
     const int width = image.width() / 2;
@@ -135,58 +192,100 @@ QPixmap glyphHalf(const QPixmap& both, QIcon::Mode mode) {
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         std::replace(row, row + image.width(), transparent, qRgba(0, 0, 0, 0));
     }
-    QPixmap half = QPixmap::fromImage(image);
-    half.setDevicePixelRatio(both.devicePixelRatio());
-    return half;
+    image.setDevicePixelRatio(both.devicePixelRatio());
+    return image;
 }
 
-QIcon glyphAtEveryScale(std::function<QPixmap(int scale)> draw) {
-    return QIcon(new ScaledIconEngine(Pictures::kGlyphSize,
-                                      [draw = std::move(draw)](int scale, QIcon::Mode mode) {
-                                          return glyphHalf(draw(scale), mode);
-                                      }));
+// A glyph for every ratio: each half taken from the drawing that serves the
+// ratio before it is brought to the ratio, so that no column of one half
+// lands in the other.
+QIcon glyphAtEveryScale(std::function<QPixmap(qreal ratio)> draw) {
+    return QIcon(new ScaledIconEngine(
+        Pictures::kGlyphSize, [draw = std::move(draw)](qreal ratio, QIcon::Mode mode) {
+            const qreal drawn = Pictures::drawingFor(ratio, kGlyphRatios);
+            return QPixmap::fromImage(
+                atRatio(glyphHalf(draw(drawn), mode), ratio, Pictures::kGlyphSize));
+        }));
 }
 
 }  // namespace
 
 namespace Pictures {
 
-QPixmap formula(int scale) {
-    return drawn(kFormula, scale);
+qreal drawingFor(qreal ratio, std::span<const qreal> drawn) {
+    // A ratio computed from a screen's dots per inch may miss a drawn one by
+    // a rounding error; that is the drawn one.
+    constexpr qreal kRoundingError = 1e-6;
+    const auto same = [](qreal a, qreal b) { return std::abs(a - b) < kRoundingError; };
+    for (const qreal d : drawn) {
+        if (same(d, ratio)) {
+            return d;
+        }
+    }
+    if (same(ratio, std::round(ratio))) {
+        for (auto d = drawn.rbegin(); d != drawn.rend(); ++d) {
+            if (same(*d, std::round(*d)) &&
+                static_cast<int>(std::round(ratio)) % static_cast<int>(std::round(*d)) == 0) {
+                return *d;
+            }
+        }
+    }
+    qreal nearest = drawn.front();
+    for (const qreal d : drawn) {
+        if (std::abs(d - ratio) <= std::abs(nearest - ratio)) {
+            nearest = d;
+        }
+    }
+    return nearest;
 }
 
-QPixmap formula(int scale, const QColor& ink) {
-    return recoloured(kFormula, scale,
-                      {{kFormulaInk, ink.rgb()}, {kFormulaPaper, qRgba(0, 0, 0, 0)}});
+std::span<const qreal> formulaRatios() {
+    return kFormulaRatios;
+}
+
+std::span<const qreal> glyphRatios() {
+    return kGlyphRatios;
+}
+
+QPixmap formula(qreal ratio) {
+    return recoloured(kFormula, ratio);
+}
+
+QPixmap formula(qreal ratio, const QColor& ink) {
+    return recoloured(kFormula, ratio, [&](QRgb drawn) {
+        return drawn == kFormulaInk     ? ink.rgb()
+               : drawn == kFormulaPaper ? qRgba(0, 0, 0, 0)
+                                        : drawn;
+    });
 }
 
 QIcon formulaAtEveryScale(const QColor& ink) {
     return QIcon(new ScaledIconEngine(
-        kFormulaSize, [ink](int scale, QIcon::Mode) { return formula(scale, ink); }));
+        kFormulaSize, [ink](qreal ratio, QIcon::Mode) { return formula(ratio, ink); }));
 }
 
-QPixmap umrechGlyph(int scale) {
-    return drawn(kUmrechGlyph, scale);
+QPixmap umrechGlyph(qreal ratio) {
+    return recoloured(kUmrechGlyph, ratio);
 }
 
-QPixmap closeGlyph(int scale) {
-    return drawn(kCloseGlyph, scale);
+QPixmap closeGlyph(qreal ratio) {
+    return recoloured(kCloseGlyph, ratio);
 }
 
-QPixmap umrechGlyph(int scale, const ButtonColours& colours) {
-    return onFace(kUmrechGlyph, scale, kUmrechInks, colours);
+QPixmap umrechGlyph(qreal ratio, const ButtonColours& colours) {
+    return onFace(kUmrechGlyph, ratio, kUmrechInks, colours);
 }
 
-QPixmap closeGlyph(int scale, const ButtonColours& colours) {
-    return onFace(kCloseGlyph, scale, kCloseInks, colours);
+QPixmap closeGlyph(qreal ratio, const ButtonColours& colours) {
+    return onFace(kCloseGlyph, ratio, kCloseInks, colours);
 }
 
 QIcon umrechGlyphAtEveryScale(const ButtonColours& colours) {
-    return glyphAtEveryScale([colours](int scale) { return umrechGlyph(scale, colours); });
+    return glyphAtEveryScale([colours](qreal ratio) { return umrechGlyph(ratio, colours); });
 }
 
 QIcon closeGlyphAtEveryScale(const ButtonColours& colours) {
-    return glyphAtEveryScale([colours](int scale) { return closeGlyph(scale, colours); });
+    return glyphAtEveryScale([colours](qreal ratio) { return closeGlyph(ratio, colours); });
 }
 
 QIcon programIcon() {

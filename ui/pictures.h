@@ -5,21 +5,35 @@
 #include <QPixmap>
 #include <QSize>
 
-// The pictures compiled into the program. Each comes for displays of one to
-// four device pixels per pixel (`scale` 1 to ScaledIconEngine::kLargestScale);
-// a picture for scale n has n times the pixels each way and a device pixel
-// ratio of n, so it takes the same room as the one for scale 1. Those not
-// drawn for a scale are the exact enlargement of one drawn for a scale that
-// divides it. The icons serve every ratio, whole or not (ScaledIconEngine).
+#include <span>
+
+// The pictures compiled into the program, each drawn by hand, pixel by
+// pixel, for displays of 1, 1.25, 1.5, 1.75 and 2 device pixels per pixel
+// (the formula for 3 too). A picture for ratio r has r times the pixels each
+// way, rounded, and a device pixel ratio of r, so it takes the same room at
+// every ratio. A ratio that has no drawing of its own is served by one that
+// has (drawingFor), each device pixel showing the drawing's pixel under its
+// centre: pixel pictures stay crisp so, in their own colours, where a smooth
+// resize would blur them.
 namespace Pictures {
+
+// The drawing that serves `ratio`, out of the ratios `drawn` (ascending):
+// the one drawn for it; for a whole ratio without one, the largest drawn for
+// a whole ratio that divides it, which it enlarges exactly; otherwise the
+// nearest, and of two as near the larger, which loses no stroke.
+qreal drawingFor(qreal ratio, std::span<const qreal> drawn);
+
+// The ratios each picture is drawn for.
+std::span<const qreal> formulaRatios();
+std::span<const qreal> glyphRatios();
 
 // The place-value formula with its summation sign, 94 x 80: black ink on
 // light grey, as designed.
-QPixmap formula(int scale = 1);
+QPixmap formula(qreal ratio = 1);
 
 // The same with the ink in `ink` on a transparent background, for windows
 // on which black would not show.
-QPixmap formula(int scale, const QColor& ink);
+QPixmap formula(qreal ratio, const QColor& ink);
 
 // The formula in `ink` on a transparent background, for every ratio it is
 // painted at: the window's own colour shows around the ink, whatever colour
@@ -37,19 +51,21 @@ struct ButtonColours {
 
 // The glyphs of the convert button: enabled and disabled image side by side,
 // black outlines around white, mid grey ones for the disabled button.
-QPixmap umrechGlyph(int scale = 1);
+QPixmap umrechGlyph(qreal ratio = 1);
 
 // The glyphs of the close button, likewise: a dark grey cross with soft
 // edges, light grey for the disabled button.
-QPixmap closeGlyph(int scale = 1);
+QPixmap closeGlyph(qreal ratio = 1);
 
-// The same glyphs for buttons of `colours`: as drawn where their dark ink
-// stands out from the face as a picture's ink must, otherwise with the dark
-// ink in the button text colour (white where that would not stand out
-// either) and the disabled ink in the disabled text colour, soft edges
-// halfway to the face.
-QPixmap umrechGlyph(int scale, const ButtonColours& colours);
-QPixmap closeGlyph(int scale, const ButtonColours& colours);
+// The same glyphs for buttons of `colours`. Where their dark ink stands out
+// from the face as a picture's ink must, as drawn. Otherwise light and dark
+// trade places, every hue kept: the dark ink takes the button text colour
+// (white where that would not stand out either), each other colour of the
+// drawing its own lightness mirrored (white paper turns black, light grey
+// dark grey), the disabled ink the disabled text colour, soft edges halfway
+// to the face.
+QPixmap umrechGlyph(qreal ratio, const ButtonColours& colours);
+QPixmap closeGlyph(qreal ratio, const ButtonColours& colours);
 
 // Those glyphs for every ratio a button paints them at, 16 x 16, the
 // enabled one for QIcon::Normal and the disabled one for QIcon::Disabled,

@@ -1,24 +1,14 @@
 #include "scaled_icon_engine.h"
 
 #include <QGuiApplication>
-#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 ScaledIconEngine::ScaledIconEngine(const QSize& size, Draw draw)
     : size_(size), draw_(std::move(draw)) {}
-
-int ScaledIconEngine::scaleFor(qreal devicePixelRatio) {
-    // A ratio computed from a screen's dots per inch may miss a whole number
-    // by a rounding error; that is the whole number.
-    constexpr qreal kRoundingError = 1e-6;
-    return std::clamp(static_cast<int>(std::ceil(devicePixelRatio - kRoundingError)), 1,
-                      kLargestScale);
-}
 
 // The ratio of the device painted on: not the application's, which is the
 // largest of all screens, nor that of a widget whose painting is redirected
@@ -35,10 +25,17 @@ QSize ScaledIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State)
     return size_.boundedTo(size);
 }
 
-QPixmap ScaledIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
-    return scaledPixmap(size, mode, state, 1);
+QPixmap ScaledIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) {
+    const qreal fill =
+        std::min(qreal(size.width()) / size_.width(), qreal(size.height()) / size_.height());
+    QPixmap picture = drawn(fill, mode);
+    picture.setDevicePixelRatio(1);
+    return picture;
 }
 
+// Qt asks for the picture at the ratio of what it will be painted on; the
+// size it gives with it differs between Qt versions (in device pixels or
+// not), and the picture's own size at that ratio is the answer to both.
 QPixmap ScaledIconEngine::scaledPixmap(const QSize&, QIcon::Mode mode, QIcon::State, qreal scale) {
     return drawn(scale, mode);
 }
@@ -47,25 +44,16 @@ QIconEngine* ScaledIconEngine::clone() const {
     return new ScaledIconEngine(*this);
 }
 
-const QPixmap& ScaledIconEngine::drawn(qreal devicePixelRatio, QIcon::Mode mode) {
+const QPixmap& ScaledIconEngine::drawn(qreal ratio, QIcon::Mode mode) {
     // A focused or selected control asks for its Active or Selected picture:
     // the enabled one, drawn once for all three.
     const QIcon::Mode look = mode == QIcon::Disabled ? QIcon::Disabled : QIcon::Normal;
-    auto [at, isNew] = drawn_.try_emplace({devicePixelRatio, look});
-    if (!isNew) {
-        return at->second;
+    const std::pair key{ratio, look};
+    if (const auto kept = drawn_.find(key); kept != drawn_.end()) {
+        return kept->second;
     }
-    const int scale = scaleFor(devicePixelRatio);
-    const QPixmap drawing = draw_(scale, look);
-    if (devicePixelRatio == scale) {
-        at->second = drawing;
-    } else {
-        // Qt's smooth reduction averages the pixels each new one covers.
-        at->second = QPixmap::fromImage(
-            drawing.toImage()
-                .convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                .scaled(size_ * devicePixelRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        at->second.setDevicePixelRatio(devicePixelRatio);
+    if (drawn_.size() >= kKept) {
+        drawn_.clear();
     }
-    return at->second;
+    return drawn_.emplace(key, draw_(ratio, look)).first->second;
 }

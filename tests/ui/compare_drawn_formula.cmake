@@ -1,4 +1,4 @@
-# Draws the formula picture at scales 1, 2 and 3 with the project's tool into
+# Draws the formula picture at scales 1, 1.25, 1.5, 1.75, 2 and 3 with the project's tool into
 # a scratch folder and fails unless each comes out as the picture compiled
 # into the window, so that those cannot drift from their source. "As" allows
 # for another release's rasteriser: compare_pictures.py says how much.
@@ -7,11 +7,12 @@
 #       -DPYTHON=<python3> -P compare_drawn_formula.cmake
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
-foreach(scale 1 2 3)
-    if(scale EQUAL 1)
+foreach(scale 1 1.25 1.5 1.75 2 3)
+    if(scale STREQUAL 1)
         set(name formula.xpm)
     else()
-        set(name formula_${scale}x.xpm)
+        string(REPLACE . _ name formula_${scale}x.xpm)
+        string(REPLACE _xpm .xpm name ${name})
     endif()
     execute_process(COMMAND "${TOOL}" "${SCRATCH}/${name}" ${scale}
         RESULT_VARIABLE status ERROR_VARIABLE errors)

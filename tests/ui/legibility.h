@@ -124,6 +124,21 @@ inline QColor principalInk(const QImage& shot, const QRect& glyph, const QRect& 
     return mostCommon(counts, dominantColour(shot, face).rgb());
 }
 
+// The colour most pixels of `glyph` have apart from the face around them
+// and from `ink`: the paper inside the outlines of a glyph that has one.
+inline QColor principalPaper(const QImage& shot, const QRect& glyph, const QRect& face,
+                             const QColor& ink) {
+    QHash<QRgb, int> counts;
+    for (int y = glyph.top(); y <= glyph.bottom(); ++y) {
+        const QRgb around = dominantColour(shot, QRect(face.left(), y, face.width(), 1)).rgb();
+        for (int x = glyph.left(); x <= glyph.right(); ++x) {
+            const QRgb c = shot.pixel(x, y) | 0xff000000;
+            if (c != around && c != ink.rgb()) ++counts[c];
+        }
+    }
+    return mostCommon(counts, ink.rgb());
+}
+
 // The colour of a face shaded from top to bottom: the one most of its rows
 // have most of, as a large glyph and caption may hold more pixels of their
 // ink than the face of any one shade.
@@ -193,7 +208,13 @@ inline QList<Reading> readWindow(TForm1& form, const QImage& shot, qreal scale =
             // most of its pixels; its white and coloured bits alone would not
             // show what it is.
             const QColor around = faceColour(shot, face);
-            readings << Reading{name + " glyph", principalInk(shot, glyph, face), around, 3.0};
+            const QColor ink = principalInk(shot, glyph, face);
+            readings << Reading{name + " glyph", ink, around, 3.0};
+            // The convert glyph's outlines hold paper, white as drawn: the
+            // shapes inside show only where the two stand apart.
+            if (button == form.umrech)
+                readings << Reading{name + " glyph inside", ink,
+                                    principalPaper(shot, glyph, face, ink), 3.0};
         }
     }
     // The formula: its ink against the window around it, and against its own

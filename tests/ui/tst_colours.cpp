@@ -21,7 +21,6 @@
 #include <QSet>
 #include <QTest>
 
-#include <functional>
 #include <optional>
 
 #include <algorithm>
@@ -132,102 +131,28 @@ QColor windowColour(TForm1& form, const QImage& shot) {
     return shot.pixelColor(onShot(form, shot, &form, QRect(4, 262, 1, 1)).topLeft());
 }
 
-// A picture drawn for a whole-number scale, as it would show on `paper`
-// (which takes the place of `transparent`), resized smoothly to `size`.
-QImage resizedOn(const QPixmap& drawing, QRgb transparent, const QColor& paper, const QSize& size) {
+// A picture as it would show on `paper`, which takes the place of `transparent`.
+QImage onPaper(const QPixmap& drawing, QRgb transparent, const QColor& paper) {
     QImage image = drawing.toImage().convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if ((image.pixel(x, y) | 0xff000000) == (transparent | 0xff000000))
                 image.setPixel(x, y, paper.rgb());
-    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
-// How far `shown` (at its top-left corner in `shot`, give or take a pixel)
-// is from `expected`: the sum over its pixels of the largest channel
-// difference, at the offset where it is least.
-qint64 distance(const QImage& shot, QPoint at, const QImage& expected) {
-    qint64 least = std::numeric_limits<qint64>::max();
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            qint64 sum = 0;
-            for (int y = 0; y < expected.height(); ++y)
-                for (int x = 0; x < expected.width(); ++x) {
-                    const QPoint p = at + QPoint(x + dx, y + dy);
-                    const QRgb a = shot.rect().contains(p) ? shot.pixel(p) : 0;
-                    const QRgb b = expected.pixel(x, y);
-                    sum += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                     std::abs(qBlue(a) - qBlue(b))});
-                }
-            least = std::min(least, sum);
-        }
-    return least;
-}
-
-// The pieces the ink of `area` falls into: pixels at least a quarter of the
-// way in lightness from `paper` to `ink`, as a thin stroke's soft edge still
-// shows, joined where they touch at a side or a corner.
-int inkPieces(const QImage& shot, const QRect& area, const QColor& ink, const QColor& paper) {
-    const int middle = (qGray(ink.rgb()) + 3 * qGray(paper.rgb())) / 4;
-    const bool darkInk = qGray(ink.rgb()) < qGray(paper.rgb());
-    std::vector<char> inked(area.width() * area.height());
-    for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x) {
-            const int grey = qGray(shot.pixel(area.left() + x, area.top() + y));
-            inked[y * area.width() + x] = darkInk ? grey < middle : grey > middle;
-        }
-    int pieces = 0;
-    for (int start = 0; start < int(inked.size()); ++start) {
-        if (!inked[start]) continue;
-        ++pieces;
-        std::vector<int> pending{start};
-        inked[start] = 0;
-        while (!pending.empty()) {
-            const int i = pending.back();
-            pending.pop_back();
-            const int x = i % area.width(), y = i / area.width();
-            for (int ny = y - 1; ny <= y + 1; ++ny)
-                for (int nx = x - 1; nx <= x + 1; ++nx) {
-                    const int j = ny * area.width() + nx;
-                    if (nx < 0 || ny < 0 || nx >= area.width() || ny >= area.height() || !inked[j])
-                        continue;
-                    inked[j] = 0;
-                    pending.push_back(j);
-                }
-        }
-    }
-    return pieces;
-}
-
-// Fails the running test unless the picture shown at `at` in `shot`, `size`
-// pixels at the shot's ratio, is nearer to the drawing of the next larger
-// scale reduced than to the drawing of the next smaller one enlarged, both
-// shown on `paper`.
-void expectReducedFromLarger(const char* what, const QImage& shot, QPoint at, const QSize& size,
-                             const std::function<QPixmap(int scale)>& drawing, QRgb transparent,
-                             const QColor& paper) {
-    const qreal ratio = shot.devicePixelRatio();
-    const QImage larger =
-        resizedOn(drawing(int(std::ceil(ratio))), transparent, paper, size * ratio);
-    const QImage smaller =
-        resizedOn(drawing(int(std::floor(ratio))), transparent, paper, size * ratio);
-    const qint64 fromLarger = distance(shot, at, larger);
-    const qint64 fromSmaller = distance(shot, at, smaller);
-    qInfo("%s at %g: %lld from the larger drawing reduced, %lld from the smaller enlarged", what,
-          ratio, fromLarger, fromSmaller);
-    if (fromLarger >= fromSmaller)
-        QFAIL(qPrintable(QStringLiteral("%1 is nearer to the smaller drawing enlarged").arg(what)));
-}
-
-// The first row of `face` in which a column of `glyph` differs from the
-// colour most of that row has: the glyph's top.
-int firstMarkedRow(const QImage& shot, const QRect& glyph, const QRect& face) {
-    for (int y = face.top(); y <= face.bottom(); ++y) {
-        const QRgb around = dominantColour(shot, QRect(face.left(), y, face.width(), 1)).rgb();
-        for (int x = glyph.left(); x <= glyph.right(); ++x)
-            if ((shot.pixel(x, y) | 0xff000000) != around) return y;
-    }
-    return face.top();
+// The columns of the enabled glyph in `both` that hold its drawing.
+int drawnWidth(const QPixmap& both) {
+    const QImage image = both.toImage();
+    const QRgb background = image.pixel(0, image.height() - 1);
+    int left = image.width() / 2, right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width() / 2; ++x)
+            if (image.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right - left + 1;
 }
 
 // The distinct colours in `area` of `shot`.
@@ -261,8 +186,6 @@ class TestColours : public QObject {
     void picturesShowOnlyTheirColours();
     void picturesFollowTheRatioPaintedAt_data();
     void picturesFollowTheRatioPaintedAt();
-    void picturesBetweenWholeRatios_data();
-    void picturesBetweenWholeRatios();
     void picturesOnWhatTheStylePaints_data();
     void picturesOnWhatTheStylePaints();
     void followsAMoveBetweenScreens();
@@ -381,14 +304,12 @@ void TestColours::picturesShowOnlyTheirColours_data() {
     QTest::newRow("dark") << true;
 }
 
-// In the drawn window, whatever its scale: the formula holds its ink and its
-// background only, the glyphs their own colours and the button face that
-// shows through them only. A picture scaled up smoothly would hold many
-// shades between.
+// In the drawn window, whatever its scale, whole or not: the formula holds
+// its ink and its background only, the glyphs their own colours and the
+// button face that shows through them only. A picture resized smoothly would
+// hold many shades between.
 void TestColours::picturesShowOnlyTheirColours() {
     QFETCH(bool, dark);
-    if (qApp->devicePixelRatio() != std::round(qApp->devicePixelRatio()))
-        QSKIP("between whole ratios the pictures are reduced with soft edges");
     const QPalette scheme = dark ? darkPalette() : QApplication::palette();
     const ApplicationPalette palette(scheme);
     Program program;
@@ -400,17 +321,19 @@ void TestColours::picturesShowOnlyTheirColours() {
 }
 
 void TestColours::picturesFollowTheRatioPaintedAt_data() {
-    QTest::addColumn<int>("ratio");
-    for (int ratio = 1; ratio <= 4; ++ratio) QTest::addRow("ratio %d", ratio) << ratio;
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0, 4.0})
+        QTest::addRow("ratio %g", ratio) << ratio;
 }
 
 // Painted at another device pixel ratio than its screen's, with nothing to
 // tell the window so, as when the scale of its screen changes on a Qt that
-// sends no event for that: the formula is the one drawn for the ratio. (The
+// sends no event for that: the formula is the one drawn for the ratio, also
+// between whole ratios, where the tool draws it anew too. (The
 // buttons' glyphs are painted by the style at the ratio of their window,
 // which changes with the screen's; the runs at each scale check them.)
 void TestColours::picturesFollowTheRatioPaintedAt() {
-    QFETCH(int, ratio);
+    QFETCH(qreal, ratio);
     Program program;
     TForm1& form = program.window();
     QVERIFY(showActive(form));
@@ -418,65 +341,14 @@ void TestColours::picturesFollowTheRatioPaintedAt() {
     expectOnlyTheirColours(form, shot, false, QApplication::palette(), false);
 
     // And it is the picture drawn for that ratio, not another one enlarged.
-    const QImage expected = resizedOn(Pictures::formula(ratio), qRgb(240, 240, 240),
-                                      windowColour(form, shot), QSize(94, 80) * ratio);
-    const QPoint at = form.Image1->mapTo(&form, QPoint(0, 0)) * ratio;
-    const QImage shown = shot.copy(QRect(at, QSize(94, 73) * ratio));
+    const QImage expected =
+        onPaper(Pictures::formula(ratio), qRgb(240, 240, 240), windowColour(form, shot));
+    const QRect shown = onShot(form, shot, form.Image1, QRect(0, 0, 94, 73));
+    const QImage drawn = shot.copy(shown);
     int differ = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) differ += shown.pixel(x, y) != expected.pixel(x, y);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) differ += drawn.pixel(x, y) != expected.pixel(x, y);
     QCOMPARE(differ, 0);
-}
-
-void TestColours::picturesBetweenWholeRatios_data() {
-    QTest::addColumn<qreal>("ratio");
-    for (const qreal ratio : {1.25, 1.5, 1.75}) QTest::addRow("ratio %g", ratio) << ratio;
-}
-
-// Painted at a ratio between two whole ones, the formula (painted
-// unannounced) keeps every stroke: its ink falls into as many pieces as in
-// its drawing, and it is the drawing of the next larger scale reduced, not
-// the smaller one enlarged. Where the window itself has that ratio (the runs
-// under QT_SCALE_FACTOR) the same holds for the glyphs the style paints.
-void TestColours::picturesBetweenWholeRatios() {
-    QFETCH(qreal, ratio);
-    Program program;
-    TForm1& form = program.window();
-    QVERIFY(showActive(form));
-    const QColor black(0, 0, 0);
-    const QImage shot = renderUnannounced(form, ratio);
-    const QColor window = windowColour(form, shot);
-
-    const QRect formula = onShot(form, shot, form.Image1, QRect(0, 0, 94, 73));
-    const QImage drawn = Pictures::formula(1).toImage().convertToFormat(QImage::Format_RGB32);
-    const int drawnPieces = inkPieces(drawn, QRect(0, 0, 94, 73), black, QColor(240, 240, 240));
-    const int shownPieces = inkPieces(shot, formula, black, window);
-    qInfo("formula at %g: %d colours, ink in %d pieces (%d in the drawing)", ratio,
-          colourCount(shot, formula), shownPieces, drawnPieces);
-    QCOMPARE(shownPieces, drawnPieces);
-    expectReducedFromLarger(
-        "formula", shot, formula.topLeft(), QSize(94, 73),
-        [](int scale) { return Pictures::formula(scale).copy(0, 0, 94 * scale, 73 * scale); },
-        qRgb(240, 240, 240), window);
-
-    if (form.devicePixelRatioF() != ratio) return;
-    const QImage own = grabStartWindow(form);
-    for (const auto& [button, drawing] :
-         {std::pair<QPushButton*, QPixmap (*)(int)>{form.umrech, &Pictures::umrechGlyph},
-          {form.abbrech, &Pictures::closeGlyph}}) {
-        const QRect face = onShot(form, own, button, buttonFace(button));
-        const QRect glyph = glyphArea(own, face);
-        const int top = firstMarkedRow(own, glyph, face);
-        qInfo("%s glyph at %g: %d colours", button == form.umrech ? "convert" : "close", ratio,
-              colourCount(own, QRect(glyph.left(), top, int(16 * ratio), int(16 * ratio))));
-        const QColor faceColour = ::faceColour(own, face);
-        expectReducedFromLarger(
-            button == form.umrech ? "convert glyph" : "close glyph", own, QPoint(glyph.left(), top),
-            QSize(16, 16),
-            [draw = drawing](int scale) { return draw(scale).copy(0, 0, 16 * scale, 16 * scale); },
-            qRgb(128, 128, 0), faceColour);
-        if (QTest::currentTestFailed()) return;
-    }
 }
 
 void TestColours::picturesOnWhatTheStylePaints_data() {
@@ -519,7 +391,7 @@ void TestColours::picturesOnWhatTheStylePaints() {
 
     QStringList failures;
     for (const Reading& r : readWindow(form, shot, shot.devicePixelRatio())) {
-        if (!r.what.endsWith(" glyph") && !r.what.startsWith("Image1")) continue;
+        if (!r.what.contains(" glyph") && !r.what.startsWith("Image1")) continue;
         qInfo("%s", qPrintable(r.describe()));
         if (r.ratio() < r.needed) failures << r.describe();
     }
@@ -594,17 +466,19 @@ static void expectOnlyTheirColours(TForm1& form, const QImage& shot, bool dark,
                       (buttonText.blue() + face.blue()) / 2);
     const QSet<QRgb> close = dark ? QSet<QRgb>{buttonText.rgb(), edge.rgb()}
                                   : QSet<QRgb>{qRgb(0x40, 0x40, 0x40), qRgb(0x9a, 0x9a, 0x9a)};
+    // Under the dark scheme light and dark trade places in the convert glyph.
     const QSet<QRgb> convert{dark ? buttonText.rgb() : qRgb(0, 0, 0),
-                             qRgb(255, 255, 255),
+                             dark ? qRgb(0, 0, 0) : qRgb(255, 255, 255),
                              qRgb(255, 0, 255),
                              qRgb(0, 255, 0),
                              qRgb(0, 255, 255),
                              qRgb(255, 0, 0),
-                             qRgb(191, 191, 191)};
+                             dark ? qRgb(64, 64, 64) : qRgb(191, 191, 191)};
     for (const auto& [button, colours] : {std::pair{form.umrech, convert}, {form.abbrech, close}}) {
         const QRect faceArea = onShot(form, shot, button, buttonFace(button));
         const QRect glyph = glyphArea(shot, faceArea);
-        QCOMPARE(glyph.width(), qRound((button == form.umrech ? 14 : 12) * scale));
+        QCOMPARE(glyph.width(), drawnWidth(button == form.umrech ? Pictures::umrechGlyph(scale)
+                                                                 : Pictures::closeGlyph(scale)));
         QSet<QRgb> shown;
         for (int y = glyph.top(); y <= glyph.bottom(); ++y)
             for (int x = glyph.left(); x <= glyph.right(); ++x)

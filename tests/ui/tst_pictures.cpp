@@ -1,21 +1,25 @@
 // Checks the pictures compiled into the program: the formula shown in the main
 // window, the glyphs of the convert and close buttons and the program icon,
-// each as drawn for scales 1 to 4 (n times the pixels each way, a device
-// pixel ratio of n), and the versions for dark colour schemes.
+// each at the ratios they are drawn for and at whole ratios up to 4 (r times
+// the pixels each way, a device pixel ratio of r), and the versions for dark
+// colour schemes.
 
 #include <QImage>
 #include <QRect>
 #include <QSet>
 #include <QtTest>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "contrast.h"
 #include "pictures.h"
 #include "pictures/umrech_glyph.xpm"
+#include "pictures/umrech_glyph_1_25x.xpm"
+#include "pictures/umrech_glyph_1_5x.xpm"
+#include "pictures/umrech_glyph_1_75x.xpm"
 #include "pictures/umrech_glyph_2x.xpm"
-#include "scaled_icon_engine.h"
 #include "test_classes.h"
 
 namespace {
@@ -37,12 +41,28 @@ QImage load(const QPixmap& picture) {
     return picture.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-// Adds one row per drawn scale, named after it, with the scale as column
-// "scale".
-void scaleRows() {
-    QTest::addColumn<int>("scale");
-    for (int scale = 1; scale <= ScaledIconEngine::kLargestScale; ++scale)
-        QTest::addRow("scale %d", scale) << scale;
+// The ratios the pictures are checked at: those drawn for, and the whole
+// ones up to 4, which enlarge a drawing.
+const qreal kRatios[] = {1, 1.25, 1.5, 1.75, 2, 3, 4};
+
+// Adds one row per ratio, named after it, with the ratio as column "ratio".
+void ratioRows() {
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : kRatios) QTest::addRow("ratio %g", ratio) << ratio;
+}
+
+// The device pixels of a picture at `ratio` that show its row or column
+// `index` at ratio 1: from first(index) to last(index).
+int first(qreal ratio, int index) {
+    return int(std::floor(index * ratio));
+}
+int last(qreal ratio, int index) {
+    return first(ratio, index + 1) - 1;
+}
+
+// `length` pixels at ratio 1 at `ratio`.
+int scaled(qreal ratio, int length) {
+    return qRound(length * ratio);
 }
 
 // The smallest rectangle holding all ink inside 'area'; null if there is none.
@@ -96,35 +116,35 @@ class TestPictures : public QObject {
 
     void sizes_data();
     void sizes();
-    void scaleForADisplay();
-    void enlargedExactly_data();
-    void enlargedExactly();
+    void drawingForARatio();
+    void servedByADrawing_data();
+    void servedByADrawing();
 
-    void formulaHasTwoColours_data() { scaleRows(); }
+    void formulaHasTwoColours_data() { ratioRows(); }
     void formulaHasTwoColours();
-    void formulaInkStaysInItsArea_data() { scaleRows(); }
+    void formulaInkStaysInItsArea_data() { ratioRows(); }
     void formulaInkStaysInItsArea();
     void formulaRows_data();
     void formulaRows();
-    void formulaLayout_data() { scaleRows(); }
+    void formulaLayout_data() { ratioRows(); }
     void formulaLayout();
-    void formulaInAnInkOfItsOwn_data() { scaleRows(); }
+    void formulaInAnInkOfItsOwn_data() { ratioRows(); }
     void formulaInAnInkOfItsOwn();
 
-    void glyphBottomLeftIsOlive_data() { scaleRows(); }
+    void glyphBottomLeftIsOlive_data() { ratioRows(); }
     void glyphBottomLeftIsOlive();
-    void glyphPalette_data() { scaleRows(); }
+    void glyphPalette_data() { ratioRows(); }
     void glyphPalette();
     void glyphEnabledColours_data();
     void glyphEnabledColours();
-    void glyphDisabledColours_data() { scaleRows(); }
+    void glyphDisabledColours_data() { ratioRows(); }
     void glyphDisabledColours();
-    void glyphHalvesHaveTheSameShape_data() { scaleRows(); }
+    void glyphHalvesHaveTheSameShape_data() { ratioRows(); }
     void glyphHalvesHaveTheSameShape();
     void glyphOliveOnlyAroundTheDrawing_data();
     void glyphOliveOnlyAroundTheDrawing();
 
-    void closeGlyphColours_data() { scaleRows(); }
+    void closeGlyphColours_data() { ratioRows(); }
     void closeGlyphColours();
     void glyphsOnAFace_data();
     void glyphsOnAFace();
@@ -142,19 +162,19 @@ void TestPictures::sizes_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
 
-    for (int n = 1; n <= ScaledIconEngine::kLargestScale; ++n) {
-        QTest::addRow("formula at scale %d", n)
-            << Pictures::formula(n) << QSize(94, 80) * n << qreal(n);
-        QTest::addRow("formula in ink at scale %d", n)
-            << Pictures::formula(n, Qt::white) << QSize(94, 80) * n << qreal(n);
-        QTest::addRow("convert glyph at scale %d", n)
-            << Pictures::umrechGlyph(n) << QSize(32, 16) * n << qreal(n);
-        QTest::addRow("close glyph at scale %d", n)
-            << Pictures::closeGlyph(n) << QSize(32, 16) * n << qreal(n);
+    for (const qreal r : kRatios) {
+        QTest::addRow("formula at ratio %g", r) << Pictures::formula(r) << QSize(94, 80) * r << r;
+        QTest::addRow("formula in ink at ratio %g", r)
+            << Pictures::formula(r, Qt::white) << QSize(94, 80) * r << r;
+        QTest::addRow("convert glyph at ratio %g", r)
+            << Pictures::umrechGlyph(r) << QSize(32, 16) * r << r;
+        QTest::addRow("close glyph at ratio %g", r)
+            << Pictures::closeGlyph(r) << QSize(32, 16) * r << r;
     }
-    // Between whole ratios the icons the window shows have the ratio's size.
+    // The icons the window shows have the ratio's size, between whole ratios
+    // and between the drawn ones too.
     const Pictures::ButtonColours light{QColor(0xef, 0xef, 0xef), Qt::black, Qt::gray};
-    for (const qreal ratio : {1.25, 1.5, 1.75}) {
+    for (const qreal ratio : {1.25, 1.5, 1.75, 1.1, 2.5}) {
         QTest::addRow("formula icon at %g", ratio)
             << Pictures::formulaAtEveryScale(Qt::black).pixmap(QSize(94, 80), ratio)
             << QSize(94, 80) * ratio << ratio;
@@ -162,6 +182,13 @@ void TestPictures::sizes_data() {
             << Pictures::umrechGlyphAtEveryScale(light).pixmap(QSize(16, 16), ratio)
             << QSize(16, 16) * ratio << ratio;
     }
+    // Asked for another size than its own, an icon fills it.
+    QTest::newRow("convert glyph icon at 32 x 32")
+        << Pictures::umrechGlyphAtEveryScale(light).pixmap(QSize(32, 32), 1.0) << QSize(32, 32)
+        << 1.0;
+    QTest::newRow("formula icon at half its size")
+        << Pictures::formulaAtEveryScale(Qt::black).pixmap(QSize(47, 40), 1.0) << QSize(47, 40)
+        << 1.0;
     QTest::newRow("icon") << Pictures::programIcon().pixmap(16) << QSize(16, 16) << 1.0;
     QTest::newRow("icon at 32") << Pictures::programIcon().pixmap(32) << QSize(32, 32) << 1.0;
     QTest::newRow("icon at scale 2")
@@ -176,51 +203,76 @@ void TestPictures::sizes() {
     QCOMPARE(picture.devicePixelRatio(), ratio);
 }
 
-// A whole ratio's own drawing, otherwise the next larger one, 1 to 4.
-void TestPictures::scaleForADisplay() {
-    const std::pair<qreal, int> cases[] = {
-        {0.75, 1}, {1.0, 1}, {1.25, 2}, {1.5, 2}, {1.75, 2}, {2.0, 2}, {2.25, 3},
-        {2.5, 3},  {3.0, 3}, {3.49, 4}, {3.5, 4}, {4.0, 4},  {5.0, 4}, {2.0000000001, 2},
+// A ratio's own drawing; a whole ratio's largest whole drawing that divides
+// it; otherwise the nearest, the larger of two as near.
+void TestPictures::drawingForARatio() {
+    const std::vector<qreal> formula{1, 1.25, 1.5, 1.75, 2, 3};
+    const std::vector<qreal> glyphs{1, 1.25, 1.5, 1.75, 2};
+    struct Case {
+        const std::vector<qreal>& drawn;
+        qreal ratio;
+        qreal drawing;
     };
-    for (const auto& [ratio, scale] : cases)
-        if (ScaledIconEngine::scaleFor(ratio) != scale)
-            QFAIL(qPrintable(
-                QStringLiteral("%1 for %2").arg(ScaledIconEngine::scaleFor(ratio)).arg(ratio)));
+    const Case cases[] = {
+        {glyphs, 1, 1},       {glyphs, 1.25, 1.25},
+        {glyphs, 1.5, 1.5},   {glyphs, 1.75, 1.75},
+        {glyphs, 2, 2},       {glyphs, 0.75, 1},
+        {glyphs, 1.1, 1},     {glyphs, 1.2, 1.25},
+        {glyphs, 1.375, 1.5}, {glyphs, 1.9, 2},
+        {glyphs, 2.4, 2},     {glyphs, 3, 1},
+        {glyphs, 4, 2},       {glyphs, 5, 1},
+        {glyphs, 6, 2},       {glyphs, 1.2500000001, 1.25},
+        {formula, 3, 3},      {formula, 4, 2},
+        {formula, 2.6, 3},    {formula, 6, 3},
+        {formula, 2.5, 3},    {formula, 1.4999999999, 1.5},
+    };
+    for (const Case& c : cases)
+        if (Pictures::drawingFor(c.ratio, c.drawn) != c.drawing)
+            QFAIL(qPrintable(QStringLiteral("%1 for %2 out of %3 drawings, not %4")
+                                 .arg(Pictures::drawingFor(c.ratio, c.drawn))
+                                 .arg(c.ratio)
+                                 .arg(c.drawn.size())
+                                 .arg(c.drawing)));
+    // The pictures' own lists.
+    QCOMPARE(std::vector<qreal>(Pictures::formulaRatios().begin(), Pictures::formulaRatios().end()),
+             formula);
+    QCOMPARE(std::vector<qreal>(Pictures::glyphRatios().begin(), Pictures::glyphRatios().end()),
+             glyphs);
 }
 
-void TestPictures::enlargedExactly_data() {
-    QTest::addColumn<QPixmap>("large");
-    QTest::addColumn<QPixmap>("small");
-    QTest::addColumn<int>("factor");
-    QTest::newRow("formula at scale 4") << Pictures::formula(4) << Pictures::formula(2) << 2;
-    QTest::newRow("convert glyph at scale 3")
-        << Pictures::umrechGlyph(3) << Pictures::umrechGlyph(1) << 3;
-    QTest::newRow("convert glyph at scale 4")
-        << Pictures::umrechGlyph(4) << Pictures::umrechGlyph(2) << 2;
-    QTest::newRow("close glyph at scale 3")
-        << Pictures::closeGlyph(3) << Pictures::closeGlyph(1) << 3;
-    QTest::newRow("close glyph at scale 4")
-        << Pictures::closeGlyph(4) << Pictures::closeGlyph(2) << 2;
+void TestPictures::servedByADrawing_data() {
+    QTest::addColumn<QPixmap>("shown");
+    QTest::addColumn<QPixmap>("drawing");
+    QTest::newRow("formula at 4") << Pictures::formula(4) << Pictures::formula(2);
+    QTest::newRow("formula at 2.6") << Pictures::formula(2.6) << Pictures::formula(3);
+    QTest::newRow("formula at 1.1") << Pictures::formula(1.1) << Pictures::formula(1);
+    QTest::newRow("convert glyph at 3") << Pictures::umrechGlyph(3) << Pictures::umrechGlyph(1);
+    QTest::newRow("convert glyph at 4") << Pictures::umrechGlyph(4) << Pictures::umrechGlyph(2);
+    QTest::newRow("convert glyph at 2.5") << Pictures::umrechGlyph(2.5) << Pictures::umrechGlyph(2);
+    QTest::newRow("close glyph at 3") << Pictures::closeGlyph(3) << Pictures::closeGlyph(1);
+    QTest::newRow("close glyph at 4") << Pictures::closeGlyph(4) << Pictures::closeGlyph(2);
+    QTest::newRow("close glyph at 1.4") << Pictures::closeGlyph(1.4) << Pictures::closeGlyph(1.5);
 }
 
-// Where no picture is drawn for a scale, each pixel of the one drawn for the
-// nearest smaller scale that divides it becomes a square of pixels: crisp.
-void TestPictures::enlargedExactly() {
-    QFETCH(QPixmap, large);
-    QFETCH(QPixmap, small);
-    QFETCH(int, factor);
-    const QImage l = load(large);
-    const QImage s = load(small);
-    QCOMPARE(l.size(), s.size() * factor);
-    for (int y = 0; y < l.height(); ++y)
-        for (int x = 0; x < l.width(); ++x)
-            if (l.pixel(x, y) != s.pixel(x / factor, y / factor))
+// Where no picture is drawn for a ratio, each device pixel shows the pixel
+// of the drawing that serves it under its centre: at a whole multiple each
+// pixel becomes a square of pixels; the colours stay the drawing's own.
+void TestPictures::servedByADrawing() {
+    QFETCH(QPixmap, shown);
+    QFETCH(QPixmap, drawing);
+    const QImage s = load(shown);
+    const QImage d = load(drawing);
+    const qreal factor = shown.devicePixelRatio() / drawing.devicePixelRatio();
+    QCOMPARE(s.size(), (QSizeF(d.size()) * factor).toSize());
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            if (s.pixel(x, y) != d.pixel(int((x + 0.5) / factor), int((y + 0.5) / factor)))
                 QFAIL(qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
 }
 
 void TestPictures::formulaHasTwoColours() {
-    QFETCH(int, scale);
-    const QImage image = load(Pictures::formula(scale));
+    QFETCH(qreal, ratio);
+    const QImage image = load(Pictures::formula(ratio));
     const QSet<QRgb> colours = coloursIn(image, image.rect());
     for (QRgb colour : colours)
         if (colour != kInk && colour != kPaper) QFAIL(qPrintable(describe(colour)));
@@ -228,25 +280,25 @@ void TestPictures::formulaHasTwoColours() {
 }
 
 void TestPictures::formulaInkStaysInItsArea() {
-    QFETCH(int, scale);
-    const QImage image = load(Pictures::formula(scale));
+    QFETCH(qreal, ratio);
+    const QImage image = load(Pictures::formula(ratio));
     const QRect ink = inkBounds(image, image.rect());
     QVERIFY(!ink.isNull());
-    QVERIFY2(ink.left() >= 6 * scale && ink.right() <= 84 * scale - 1,
+    QVERIFY2(ink.left() >= first(ratio, 6) && ink.right() <= last(ratio, 83),
              qPrintable(QStringLiteral("ink in columns %1..%2").arg(ink.left()).arg(ink.right())));
-    QVERIFY2(ink.top() >= 0 && ink.bottom() <= 67 * scale - 1,
+    QVERIFY2(ink.top() >= 0 && ink.bottom() <= last(ratio, 66),
              qPrintable(QStringLiteral("ink in rows %1..%2").arg(ink.top()).arg(ink.bottom())));
 }
 
 void TestPictures::formulaRows_data() {
-    QTest::addColumn<int>("scale");
-    QTest::addColumn<int>("first");  // rows at scale 1
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("first");  // rows at ratio 1
     QTest::addColumn<int>("last");
     QTest::addColumn<bool>("inked");  // every row has ink, or none has
 
-    for (const int scale : {1, 2, 3, 4}) {
-        const auto row = [scale](const char* name) -> QTestData& {
-            return QTest::addRow("%s at scale %d", name, scale) << scale;
+    for (const qreal ratio : kRatios) {
+        const auto row = [ratio](const char* name) -> QTestData& {
+            return QTest::addRow("%s at ratio %g", name, ratio) << ratio;
         };
         row("upper limit") << 0 << 9 << true;
         row("gap above the sign") << 10 << 10 << false;
@@ -257,15 +309,15 @@ void TestPictures::formulaRows_data() {
     }
 }
 
-// At scale n each row of the picture is n.
+// At ratio r each row of the picture is the device rows whose top lies in it.
 void TestPictures::formulaRows() {
-    QFETCH(int, scale);
+    QFETCH(qreal, ratio);
     QFETCH(int, first);
     QFETCH(int, last);
     QFETCH(bool, inked);
 
-    const QImage image = load(Pictures::formula(scale));
-    for (int y = first * scale; y <= last * scale + scale - 1; ++y)
+    const QImage image = load(Pictures::formula(ratio));
+    for (int y = ::first(ratio, first); y <= ::last(ratio, last); ++y)
         if (rowHasInk(image, y) != inked)
             QFAIL(
                 qPrintable(QStringLiteral("row %1 %2").arg(y).arg(inked ? "is empty" : "has ink")));
@@ -273,13 +325,13 @@ void TestPictures::formulaRows() {
 
 // The sign with its limits forms a block of columns; after at least one empty
 // column follows the term. The limits sit centred above and below the sign,
-// the term beside it on rows 14 to 45 (at scale n, rows 14n to 46n - 1).
+// the term beside it on rows 14 to 45.
 void TestPictures::formulaLayout() {
-    QFETCH(int, scale);
-    const QImage image = load(Pictures::formula(scale));
+    QFETCH(qreal, ratio);
+    const QImage image = load(Pictures::formula(ratio));
     const int height = image.height();
-    const auto first = [scale](int row) { return row * scale; };
-    const auto last = [scale](int row) { return row * scale + scale - 1; };
+    const auto first = [ratio](int row) { return ::first(ratio, row); };
+    const auto last = [ratio](int row) { return ::last(ratio, row); };
 
     int blockLeft = 0;
     while (blockLeft < image.width() && inkBounds(image, QRect(blockLeft, 0, 1, height)).isNull())
@@ -292,7 +344,8 @@ void TestPictures::formulaLayout() {
     const QRect sign =
         inkBounds(image, block & QRect(0, first(11), image.width(), last(52) - first(11) + 1));
     const QRect upper = inkBounds(image, QRect(0, 0, image.width(), first(10)));
-    const QRect lower = inkBounds(image, QRect(0, first(57), image.width(), 10 * scale));
+    const QRect lower =
+        inkBounds(image, QRect(0, first(57), image.width(), last(66) - first(57) + 1));
     const QRect term = inkBounds(image, QRect(gap, 0, image.width() - gap, height));
 
     QVERIFY(!sign.isNull());
@@ -314,7 +367,7 @@ void TestPictures::formulaLayout() {
         // Centres (doubled, to stay in whole numbers) at most a pixel of the
         // picture apart.
         const int offset = (limit.left() + limit.right()) - (sign.left() + sign.right());
-        QVERIFY2(std::abs(offset) <= 2 * scale,
+        QVERIFY2(std::abs(offset) <= 2 * ratio,
                  qPrintable(QStringLiteral("limit off centre by %1/2 px").arg(offset)));
     }
 }
@@ -322,12 +375,12 @@ void TestPictures::formulaLayout() {
 // For dark schemes: the same pixels in the ink given, on a transparent
 // background.
 void TestPictures::formulaInAnInkOfItsOwn() {
-    QFETCH(int, scale);
+    QFETCH(qreal, ratio);
     const QRgb ink = qRgb(238, 238, 236);
-    const QImage designed = load(Pictures::formula(scale));
-    const QImage inked = load(Pictures::formula(scale, QColor(ink)));
+    const QImage designed = load(Pictures::formula(ratio));
+    const QImage inked = load(Pictures::formula(ratio, QColor(ink)));
     QCOMPARE(inked.size(), designed.size());
-    QVERIFY(Pictures::formula(scale, QColor(ink)).hasAlphaChannel());
+    QVERIFY(Pictures::formula(ratio, QColor(ink)).hasAlphaChannel());
     for (int y = 0; y < designed.height(); ++y)
         for (int x = 0; x < designed.width(); ++x)
             if (inked.pixel(x, y) != (designed.pixel(x, y) == kInk ? ink : kTransparent))
@@ -336,21 +389,26 @@ void TestPictures::formulaInAnInkOfItsOwn() {
 }
 
 void TestPictures::glyphBottomLeftIsOlive() {
-    QFETCH(int, scale);
+    QFETCH(qreal, ratio);
     for (const QImage& image :
-         {load(Pictures::umrechGlyph(scale)), load(Pictures::closeGlyph(scale))})
+         {load(Pictures::umrechGlyph(ratio)), load(Pictures::closeGlyph(ratio))})
         QCOMPARE(describe(image.pixel(0, image.height() - 1)), describe(kOlive));
 }
 
 void TestPictures::glyphPalette() {
-    QFETCH(int, scale);
-    const QImage image = load(Pictures::umrechGlyph(scale));
+    QFETCH(qreal, ratio);
+    const QImage image = load(Pictures::umrechGlyph(ratio));
     QVERIFY(coloursIn(image, image.rect()).size() <= 16);
 
     // The declared palette too, from the XPM header "<width> <height> <colours> <chars>",
-    // of the drawings the others are enlarged from.
-    if (scale > 2) return;
-    const char* const* xpm = scale == 2 ? umrech_glyph_2x_xpm : umrech_glyph_xpm;
+    // of the drawings the others are made from.
+    const QHash<qreal, const char* const*> drawings{{1, umrech_glyph_xpm},
+                                                    {1.25, umrech_glyph_1_25x_xpm},
+                                                    {1.5, umrech_glyph_1_5x_xpm},
+                                                    {1.75, umrech_glyph_1_75x_xpm},
+                                                    {2, umrech_glyph_2x_xpm}};
+    if (!drawings.contains(ratio)) return;
+    const char* const* xpm = drawings.value(ratio);
     const QList<QByteArray> header = QByteArray(xpm[0]).simplified().split(' ');
     QVERIFY(header.size() >= 4);
     bool ok = false;
@@ -360,12 +418,12 @@ void TestPictures::glyphPalette() {
 }
 
 void TestPictures::glyphEnabledColours_data() {
-    QTest::addColumn<int>("scale");
+    QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QRgb>("colour");
 
-    for (const int scale : {1, 2, 3, 4}) {
-        const auto row = [scale](const char* name) -> QTestData& {
-            return QTest::addRow("%s at scale %d", name, scale) << scale;
+    for (const qreal ratio : kRatios) {
+        const auto row = [ratio](const char* name) -> QTestData& {
+            return QTest::addRow("%s at ratio %g", name, ratio) << ratio;
         };
         row("screen magenta") << qRgb(255, 0, 255);
         row("screen green") << qRgb(0, 255, 0);
@@ -378,17 +436,18 @@ void TestPictures::glyphEnabledColours_data() {
 }
 
 void TestPictures::glyphEnabledColours() {
-    QFETCH(int, scale);
+    QFETCH(qreal, ratio);
     QFETCH(QRgb, colour);
 
-    const QImage image = load(Pictures::umrechGlyph(scale));
-    QVERIFY(coloursIn(image, QRect(0, 0, 16 * scale, 16 * scale)).contains(colour));
+    const QImage image = load(Pictures::umrechGlyph(ratio));
+    const int n = scaled(ratio, 16);
+    QVERIFY(coloursIn(image, QRect(0, 0, n, n)).contains(colour));
 }
 
 void TestPictures::glyphDisabledColours() {
-    QFETCH(int, scale);
-    const int n = 16 * scale;
-    const QImage image = load(Pictures::umrechGlyph(scale));
+    QFETCH(qreal, ratio);
+    const int n = scaled(ratio, 16);
+    const QImage image = load(Pictures::umrechGlyph(ratio));
     const QSet<QRgb> expected{kOlive, kMidGrey, kWhite};
     const QSet<QRgb> colours = coloursIn(image, QRect(n, 0, n, n));
     for (QRgb colour : colours)
@@ -399,9 +458,9 @@ void TestPictures::glyphDisabledColours() {
 // The disabled image is the enabled one in other colours: the same pixels
 // are drawn, and the black outline turns grey.
 void TestPictures::glyphHalvesHaveTheSameShape() {
-    QFETCH(int, scale);
-    const int n = 16 * scale;
-    const QImage image = load(Pictures::umrechGlyph(scale));
+    QFETCH(qreal, ratio);
+    const int n = scaled(ratio, 16);
+    const QImage image = load(Pictures::umrechGlyph(ratio));
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             const QRgb enabled = image.pixel(x, y);
@@ -414,9 +473,9 @@ void TestPictures::glyphHalvesHaveTheSameShape() {
 
 void TestPictures::glyphOliveOnlyAroundTheDrawing_data() {
     QTest::addColumn<QPixmap>("glyph");
-    for (int n = 1; n <= ScaledIconEngine::kLargestScale; ++n) {
-        QTest::addRow("convert glyph at scale %d", n) << Pictures::umrechGlyph(n);
-        QTest::addRow("close glyph at scale %d", n) << Pictures::closeGlyph(n);
+    for (const qreal ratio : kRatios) {
+        QTest::addRow("convert glyph at ratio %g", ratio) << Pictures::umrechGlyph(ratio);
+        QTest::addRow("close glyph at ratio %g", ratio) << Pictures::closeGlyph(ratio);
     }
 }
 
@@ -462,9 +521,9 @@ void TestPictures::glyphOliveOnlyAroundTheDrawing() {
 // A dark grey cross with soft edges, a light grey one for the disabled
 // button, both of the same shape, on olive: at every scale in the same colours.
 void TestPictures::closeGlyphColours() {
-    QFETCH(int, scale);
-    const int n = 16 * scale;
-    const QImage image = load(Pictures::closeGlyph(scale));
+    QFETCH(qreal, ratio);
+    const int n = scaled(ratio, 16);
+    const QImage image = load(Pictures::closeGlyph(ratio));
     QCOMPARE(coloursIn(image, QRect(0, 0, n, n)), (QSet<QRgb>{kOlive, kCross, kCrossEdge}));
     QCOMPARE(coloursIn(image, QRect(n, 0, n, n)),
              (QSet<QRgb>{kOlive, kDisabledCross, kDisabledCrossEdge}));
@@ -480,7 +539,7 @@ void TestPictures::closeGlyphColours() {
 
 void TestPictures::glyphsOnAFace_data() {
     QTest::addColumn<bool>("close");
-    QTest::addColumn<int>("scale");
+    QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QColor>("face");
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QColor>("disabledText");
@@ -488,12 +547,13 @@ void TestPictures::glyphsOnAFace_data() {
     QTest::addColumn<QColor>("newInk");
 
     // Button colours of schemes as users have them: the light ones keep the
-    // glyphs as drawn, the dark ones give the dark ink the text colour.
+    // glyphs as drawn, the dark ones trade light and dark.
     struct Scheme {
         const char* name;
         QColor face, text, disabledText;
         bool lightFace;
         QColor ink = {};  // of a glyph not as drawn; the text colour if none given
+        bool convertOnly = false, closeOnly = false;
     };
     const Scheme schemes[] = {
         {"Fusion light", QColor(0xef, 0xef, 0xef), Qt::black, QColor(0xbe, 0xbe, 0xbe), true},
@@ -501,31 +561,72 @@ void TestPictures::glyphsOnAFace_data() {
          QColor(0x92, 0x95, 0x95), true},
         {"Adwaita dark", QColor(0x35, 0x35, 0x35), QColor(0xee, 0xee, 0xec),
          QColor(0x91, 0x91, 0x90), false},
+        {"Breeze dark", QColor(0x29, 0x2c, 0x30), QColor(0xfc, 0xfc, 0xfc),
+         QColor(0x6e, 0x71, 0x75), false},
         {"high contrast inverse", QColor(0x2f, 0x2f, 0x2f), Qt::white, QColor(0x9c, 0x9c, 0x9c),
          false},
         {"a darker grey", QColor(0x55, 0x55, 0x55), QColor(0xf0, 0xf0, 0xf0),
          QColor(0x9f, 0x9f, 0x9f), false},
         {"black and white inverse", Qt::black, Qt::white, QColor(0x80, 0x80, 0x80), false},
+        // Where the dark ink stands out from the face by 3:1, just, and where
+        // it just does not: black on grey 90 gives 3.04:1, on grey 89
+        // 2.998:1; the close glyph's dark grey on grey 138 3.003:1, on grey
+        // 137 2.96:1.
+        {"face just light enough",
+         QColor(90, 90, 90),
+         Qt::white,
+         QColor(0xa0, 0xa0, 0xa0),
+         true,
+         {},
+         true},
+        {"face just too dark",
+         QColor(89, 89, 89),
+         Qt::white,
+         QColor(0xa0, 0xa0, 0xa0),
+         false,
+         {},
+         true},
+        {"face just light enough",
+         QColor(138, 138, 138),
+         Qt::black,
+         QColor(0xa0, 0xa0, 0xa0),
+         true,
+         {},
+         false,
+         true},
+        {"face just too dark",
+         QColor(137, 137, 137),
+         Qt::black,
+         QColor(0xd0, 0xd0, 0xd0),
+         false,
+         {},
+         false,
+         true},
         // A style that paints a dark face under a light scheme: neither black
         // nor the scheme's text shows on it, white does.
         {"dark face, light scheme", QColor(0x37, 0x37, 0x37), Qt::black, QColor(0xbe, 0xbe, 0xbe),
          false, Qt::white},
     };
     for (const bool close : {false, true})
-        for (const int scale : {1, 2, 3, 4})
+        for (const qreal ratio : kRatios)
             for (const Scheme& s : schemes)
-                QTest::addRow("%s glyph, %s, scale %d", close ? "close" : "convert", s.name, scale)
-                    << close << scale << s.face << s.text << s.disabledText << s.lightFace
-                    << (s.ink.isValid() ? s.ink : s.text);
+                if (!(close ? s.convertOnly : s.closeOnly))
+                    QTest::addRow("%s glyph, %s, ratio %g", close ? "close" : "convert", s.name,
+                                  ratio)
+                        << close << ratio << s.face << s.text << s.disabledText << s.lightFace
+                        << (s.ink.isValid() ? s.ink : s.text);
 }
 
-// On a face where the dark ink stands out, the glyph is the one drawn; where
-// it would not, the same pixels carry the button text colours (white where
-// the text colour would not stand out either), soft edges halfway to the
-// face, and the dark ink reaches 3:1 against the face.
+// On a face where the dark ink stands out, the glyph is the one drawn. Where
+// it would not, light and dark trade places on the same pixels: the dark ink
+// takes the button text colour (white where the text colour would not stand
+// out either), the white paper turns black and the light grey dark grey,
+// while the pure colours stay; the disabled ink takes the disabled text
+// colour, soft edges lie halfway to the face. Either way the dark ink
+// reaches 3:1 against the face, and against the paper inside the outlines.
 void TestPictures::glyphsOnAFace() {
     QFETCH(bool, close);
-    QFETCH(int, scale);
+    QFETCH(qreal, ratio);
     QFETCH(QColor, face);
     QFETCH(QColor, text);
     QFETCH(QColor, disabledText);
@@ -534,9 +635,9 @@ void TestPictures::glyphsOnAFace() {
 
     const Pictures::ButtonColours colours{face, text, disabledText};
     const QImage designed =
-        load(close ? Pictures::closeGlyph(scale) : Pictures::umrechGlyph(scale));
+        load(close ? Pictures::closeGlyph(ratio) : Pictures::umrechGlyph(ratio));
     const QImage shown =
-        load(close ? Pictures::closeGlyph(scale, colours) : Pictures::umrechGlyph(scale, colours));
+        load(close ? Pictures::closeGlyph(ratio, colours) : Pictures::umrechGlyph(ratio, colours));
     QCOMPARE(shown.size(), designed.size());
     const QRgb darkInk = close ? kCross : kInk;
     const QRgb ink = asDrawn ? darkInk : newInk.rgb();
@@ -552,7 +653,15 @@ void TestPictures::glyphsOnAFace() {
                                             {kCrossEdge, halfway(newInk)},
                                             {kDisabledCross, disabledText.rgb()},
                                             {kDisabledCrossEdge, halfway(disabledText)}}
-                        : QHash<QRgb, QRgb>{{kInk, newInk.rgb()}, {kMidGrey, disabledText.rgb()}};
+                        : QHash<QRgb, QRgb>{{kInk, newInk.rgb()},
+                                            {kMidGrey, disabledText.rgb()},
+                                            {kWhite, qRgb(0, 0, 0)},
+                                            {qRgb(191, 191, 191), qRgb(64, 64, 64)}};
+    }
+    if (!close) {
+        const QRgb paper = becomes.value(kWhite, kWhite);
+        QVERIFY2(Contrast::ratio(QColor(ink), QColor(paper)) >= 3.0,
+                 qPrintable(describe(ink) + QStringLiteral(" on ") + describe(paper)));
     }
     for (int y = 0; y < designed.height(); ++y)
         for (int x = 0; x < designed.width(); ++x) {
