@@ -63,3 +63,8 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libgmp-dev clang libclang-rt-dev py
     openbox
     # A real screen reader, speaking through espeak-ng into no sound card.
     orca speech-dispatcher-espeak-ng)
+# Plasma's style and platform theme for Qt 6, under which the window's looks
+# are tested too: from Debian 13 on (Debian 12 has them for Qt 5 only).
+if [ "$(. /etc/os-release && echo "${VERSION_ID%%.*}")" -ge 13 ] 2>/dev/null; then
+    TEST_PACKAGES+=(kde-style-breeze plasma-integration)
+fi

@@ -2,8 +2,14 @@
 
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextLayout>
 
+#include <functional>
+
+#include "low_frame.h"
 #include "upper_case_validator.h"
 
 namespace {
@@ -43,6 +49,51 @@ void EditField::focusOutEvent(QFocusEvent* event) {
         return;
     }
     emit left();
+}
+
+// A field lower than the style would make it keeps a frame (LowFrame);
+// whether it has to paint it changes only with these.
+bool EditField::event(QEvent* event) {
+    const bool handled = QLineEdit::event(event);
+    switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::StyleChange:
+        case QEvent::PaletteChange:
+        case QEvent::FontChange:
+            ownFrame_ = LowFrame::needed(*this, sizeHint().height(),
+                                         std::bind_front(&EditField::drawPanel, this));
+            break;
+        default:
+            break;
+    }
+    return handled;
+}
+
+void EditField::paintEvent(QPaintEvent* event) {
+    if (ownFrame_) {
+        QPainter painter(this);
+        LowFrame::paint(*this, painter, sizeHint().height(),
+                        std::bind_front(&EditField::drawPanel, this));
+    }
+    QLineEdit::paintEvent(event);
+}
+
+// Where the field paints the style's frame and face itself, the style's own
+// panel, a face edge to edge, would cover them: it is drawn clear.
+void EditField::initStyleOption(QStyleOptionFrame* option) const {
+    QLineEdit::initStyleOption(option);
+    if (ownFrame_) {
+        option->palette.setColor(QPalette::Base, Qt::transparent);
+    }
+}
+
+void EditField::drawPanel(QPainter* painter, const QRect& rect, const QPalette& palette) const {
+    QStyleOptionFrame option;
+    QLineEdit::initStyleOption(&option);
+    option.rect = rect;
+    option.palette = palette;
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, painter, this);
 }
 
 QRect EditField::characterRect(int offset) const {

@@ -27,7 +27,13 @@ class EditField : public QLineEdit {
   protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void initStyleOption(QStyleOptionFrame* option) const override;
 
   private:
+    void drawPanel(QPainter* painter, const QRect& rect, const QPalette& palette) const;
+
     bool windowInactive_ = false;  // the focus is still ours, but our window lost it
+    bool ownFrame_ = false;        // it paints the style's frame, which the style would leave out
 };

@@ -2,11 +2,15 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+
+#include "low_frame.h"
 
 namespace {
 
@@ -95,6 +99,64 @@ void SpinEdit::reportTextChange() {
     reported_ = shown;
     reportedValue_ = value();
     emit changed();
+}
+
+// A selector lower than the style would make it keeps a frame (LowFrame);
+// whether it has to paint it changes only with these. Its field then lets
+// the face show through instead of filling its own box, which would cover
+// the frame's left end.
+bool SpinEdit::event(QEvent* event) {
+    const bool handled = QSpinBox::event(event);
+    switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::StyleChange:
+        case QEvent::PaletteChange:
+        case QEvent::FontChange: {
+            ownFrame_ = LowFrame::needed(*this, sizeHint().height(),
+                                         std::bind_front(&SpinEdit::drawPanel, this));
+            if (ownFrame_) {
+                QPalette field = palette();
+                field.setColor(QPalette::Base, Qt::transparent);
+                if (lineEdit()->palette() != field) {
+                    lineEdit()->setPalette(field);
+                }
+            } else if (lineEdit()->testAttribute(Qt::WA_SetPalette)) {
+                lineEdit()->setPalette(QPalette());
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return handled;
+}
+
+void SpinEdit::paintEvent(QPaintEvent* event) {
+    if (ownFrame_) {
+        QPainter painter(this);
+        LowFrame::paint(*this, painter, sizeHint().height(),
+                        std::bind_front(&SpinEdit::drawPanel, this));
+    }
+    QSpinBox::paintEvent(event);
+}
+
+// Where the selector paints the style's frame and face itself, the style
+// draws the arrows alone.
+void SpinEdit::initStyleOption(QStyleOptionSpinBox* option) const {
+    QSpinBox::initStyleOption(option);
+    if (ownFrame_) {
+        option->subControls &= ~QStyle::SC_SpinBoxFrame;
+    }
+}
+
+void SpinEdit::drawPanel(QPainter* painter, const QRect& rect, const QPalette& palette) const {
+    QStyleOptionSpinBox option;
+    QSpinBox::initStyleOption(&option);
+    option.rect = rect;
+    option.palette = palette;
+    option.subControls = QStyle::SC_SpinBoxFrame;
+    style()->drawComplexControl(QStyle::CC_SpinBox, &option, painter, this);
 }
 
 bool SpinEdit::fitsItsBounds() const {

@@ -27,13 +27,18 @@ class SpinEdit : public QSpinBox {
     void changed();
 
   protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void initStyleOption(QStyleOptionSpinBox* option) const override;
     QValidator::State validate(QString& input, int& pos) const override;
     int valueFromText(const QString& text) const override;
     QString textFromValue(int value) const override;
 
   private:
     void reportTextChange();
+    void drawPanel(QPainter* painter, const QRect& rect, const QPalette& palette) const;
 
+    bool ownFrame_ = false;  // it paints the style's frame, which the style would leave out
     QString reported_;
     int reportedValue_ = 0;  // the value read while reported_ was shown
 };

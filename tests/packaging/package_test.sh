@@ -82,6 +82,12 @@ again=$scratch/package-again/$(basename "$deb")
 cmp "$deb" "$again" >"$scratch/cmp" ||
     fail "the package from another folder differs: $(cat "$scratch/cmp"); members: $(ar tv "$deb") / $(ar tv "$again")"
 
+# Qt's SVG image plugin, in either release's package, for the boxes' icons
+# under an SVG icon theme.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[ "$recommends" = "qt6-svg-plugins | libqt6svg6" ] ||
+    fail "Recommends is '$recommends', not Qt's SVG image plugin for the boxes' icons"
+
 # dpkg-shlibdeps names the packages installed here that hold the libraries the
 # program links, so each must be installed here in a version that satisfies
 # it; dpkg's own database answers that even where apt has no package lists.

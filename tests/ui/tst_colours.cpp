@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <initializer_list>
 #include <optional>
 
 #include <algorithm>
@@ -168,8 +169,8 @@ int colourCount(const QImage& shot, const QRect& area) {
 // Fails the running test unless the pictures of `form` drawn as it is show
 // only their own colours and those of `scheme` behind them.
 // With `glyphs` false, of the formula only.
-static void expectOnlyTheirColours(TForm1& form, const QImage& shot, bool dark,
-                                   const QPalette& scheme, bool glyphs = true);
+static void expectOnlyTheirColours(TForm1& form, const QImage& shot, const QPalette& scheme,
+                                   bool glyphs = true);
 
 class TestColours : public QObject {
     Q_OBJECT
@@ -188,10 +189,27 @@ class TestColours : public QObject {
     void picturesFollowTheRatioPaintedAt();
     void picturesOnWhatTheStylePaints_data();
     void picturesOnWhatTheStylePaints();
+    void fieldsKeepAVisibleEdge_data();
+    void fieldsKeepAVisibleEdge();
+    void focusShowsOnTheFields_data();
+    void focusShowsOnTheFields();
     void followsAMoveBetweenScreens();
 };
 
 void TestColours::initTestCase() {
+    // Run under Plasma's colours (with_kde_colours.sh), the style has to be
+    // Plasma's too; Debian 12 has neither for Qt 6.
+    if (qEnvironmentVariableIsSet("QUORVANE_KDE_SCHEME_MISSING"))
+        QSKIP(
+            qPrintable(QStringLiteral("Plasma's colour scheme %1 is not installed here; Debian 12 "
+                                      "has no Breeze for Qt 6 (Debian 13: kde-style-breeze, "
+                                      "plasma-integration)")
+                           .arg(qEnvironmentVariable("QUORVANE_KDE_SCHEME_MISSING"))));
+    if (qEnvironmentVariableIsSet("QUORVANE_KDE_SCHEME") &&
+        QApplication::style()->name().compare(QLatin1String("breeze"), Qt::CaseInsensitive) != 0)
+        QSKIP(qPrintable(QStringLiteral("Plasma's colours are set, but the style is %1, not "
+                                        "Breeze (Debian 13: kde-style-breeze, plasma-integration)")
+                             .arg(QApplication::style()->name())));
     // A steady text cursor, so that every grab of the focused field is alike,
     // and the mouse pointer away from the window, so that nothing is hovered.
     QApplication::setCursorFlashTime(0);
@@ -317,7 +335,7 @@ void TestColours::picturesShowOnlyTheirColours() {
     QVERIFY(showActive(form));
     const QImage shot = grabStartWindow(form);
     QCOMPARE(shot.devicePixelRatio(), form.devicePixelRatioF());
-    expectOnlyTheirColours(form, shot, dark, scheme);
+    expectOnlyTheirColours(form, shot, scheme);
 }
 
 void TestColours::picturesFollowTheRatioPaintedAt_data() {
@@ -338,7 +356,7 @@ void TestColours::picturesFollowTheRatioPaintedAt() {
     TForm1& form = program.window();
     QVERIFY(showActive(form));
     const QImage shot = renderUnannounced(form, ratio);
-    expectOnlyTheirColours(form, shot, false, QApplication::palette(), false);
+    expectOnlyTheirColours(form, shot, QApplication::palette(), false);
 
     // And it is the picture drawn for that ratio, not another one enlarged.
     const QImage expected =
@@ -398,6 +416,107 @@ void TestColours::picturesOnWhatTheStylePaints() {
     if (!failures.isEmpty()) QFAIL(qPrintable(failures.join(QStringLiteral("; "))));
 }
 
+void TestColours::fieldsKeepAVisibleEdge_data() {
+    picturesOnWhatTheStylePaints_data();
+}
+
+// Under every style and scheme, read from the drawn window: each field and
+// selector can be told from the window around it. Either its face stands out
+// by 3:1, as in dark schemes, or its edge does as well as the frame Qt's
+// Fusion style draws in the same colours, the window colour darkened to
+// 140 %, give or take the rounding of a colour level. A style that leaves out
+// the frame of a control lower than it likes (Breeze) would give neither: a
+// cream face on a near-white window. The light Adwaita style draws frames of
+// its own, fainter than Fusion's (1.5:1 to 1.8:1): the window keeps them as
+// they are, and they only have to be there.
+void TestColours::fieldsKeepAVisibleEdge() {
+    QFETCH(QByteArray, style);
+    QFETCH(bool, dark);
+    if (!style.isEmpty() && !styleInstalled(style))
+        QSKIP("the style is not installed here (Debian: adwaita-qt6)");
+    const ApplicationStyle applied(style);
+    std::optional<ApplicationPalette> palette;
+    if (dark) palette.emplace(darkPalette());
+    Program program;
+    TForm1& form = program.window();
+    QVERIFY(showActive(form));
+    form.umrech->setFocus();
+    const QImage shot = grabStartWindow(form);
+    const QColor window = windowColour(form, shot);
+    const double fusionFrame = contrast(window.darker(140), window) - 0.01;
+    const double needed = style == "Adwaita" && !dark ? 1.5 : fusionFrame;
+
+    QStringList failures;
+    for (QWidget* field : std::initializer_list<QWidget*>{form.zahl, form.erg, form.Bin,
+                                                          form.SpinEdit1, form.SpinEdit2}) {
+        const QRect bounds = field->rect();
+        const QColor face =
+            dominantColour(shot, onShot(form, shot, field, bounds.adjusted(3, 3, -3, -3)));
+        // Across each side halfway along, from a pixel outside to two inside.
+        double edge = 1;
+        const int midX = bounds.center().x(), midY = bounds.center().y();
+        for (const QRect& across : {QRect(-1, midY, 4, 1), QRect(bounds.width() - 3, midY, 4, 1),
+                                    QRect(midX, -1, 1, 4), QRect(midX, bounds.height() - 3, 1, 4)})
+            edge = std::max(
+                edge,
+                contrast(mostContrasting(shot, onShot(form, shot, field, across), window), window));
+        const double faceRatio = contrast(face, window);
+        qInfo("%s: face %s, edge %.2f:1, face %.2f:1 on window %s (needs %.2f:1)",
+              field->accessibleName().toUtf8().constData(), qPrintable(face.name()), edge,
+              faceRatio, qPrintable(window.name()), needed);
+        if (faceRatio < 3.0 && edge < needed)
+            failures << QStringLiteral("%1: edge %2:1, face %3:1, needs %4:1")
+                            .arg(field->accessibleName())
+                            .arg(edge, 0, 'f', 2)
+                            .arg(faceRatio, 0, 'f', 2)
+                            .arg(needed, 0, 'f', 2);
+    }
+    if (!failures.isEmpty()) QFAIL(qPrintable(failures.join(QStringLiteral("; "))));
+}
+
+void TestColours::focusShowsOnTheFields_data() {
+    picturesOnWhatTheStylePaints_data();
+}
+
+// Wherever the style shows which selector has the focus, the input field
+// shows it too: its edge changes as the focus comes in.
+void TestColours::focusShowsOnTheFields() {
+    QFETCH(QByteArray, style);
+    QFETCH(bool, dark);
+    if (!style.isEmpty() && !styleInstalled(style))
+        QSKIP("the style is not installed here (Debian: adwaita-qt6)");
+    const ApplicationStyle applied(style);
+    std::optional<ApplicationPalette> palette;
+    if (dark) palette.emplace(darkPalette());
+    Program program;
+    TForm1& form = program.window();
+    QVERIFY(showActive(form));
+    // The control's edge, a band three pixels wide, as drawn with the focus
+    // elsewhere and in the control.
+    const auto edgeChanges = [&](QWidget* control) {
+        const auto edge = [&] {
+            const QImage shot = grabStartWindow(form);
+            const QRect all = onShot(form, shot, control, control->rect());
+            const QRect inner = onShot(form, shot, control, control->rect().adjusted(3, 3, -3, -3));
+            QList<QRgb> pixels;
+            for (int y = all.top(); y <= all.bottom(); ++y)
+                for (int x = all.left(); x <= all.right(); ++x)
+                    if (!inner.contains(x, y)) pixels << shot.pixel(x, y);
+            return pixels;
+        };
+        form.umrech->setFocus();
+        const QList<QRgb> without = edge();
+        control->setFocus();
+        const QList<QRgb> with = edge();
+        return with != without;
+    };
+    const bool selector = edgeChanges(form.SpinEdit1);
+    const bool field = edgeChanges(form.zahl);
+    qInfo("the focus shows on the selector: %s, on the field: %s", selector ? "yes" : "no",
+          field ? "yes" : "no");
+    if (selector) QVERIFY2(field, "the focused field looks as it does without the focus");
+}
+
 // The window moved to a screen of another device pixel ratio and back: its
 // pictures are each time those drawn for the ratio it is on. Needs a
 // platform with two such screens, e.g. the offscreen one with the
@@ -427,13 +546,13 @@ void TestColours::followsAMoveBetweenScreens() {
         qInfo("on %s, device pixel ratio %g, window %dx%d, grab %dx%d", qPrintable(screen->name()),
               form.devicePixelRatioF(), form.width(), form.height(), shot.width(), shot.height());
         QCOMPARE(shot.devicePixelRatio(), screen->devicePixelRatio());
-        expectOnlyTheirColours(form, shot, false, QApplication::palette());
+        expectOnlyTheirColours(form, shot, QApplication::palette());
         if (QTest::currentTestFailed()) return;
     }
 }
 
-static void expectOnlyTheirColours(TForm1& form, const QImage& shot, bool dark,
-                                   const QPalette& scheme, bool glyphs) {
+static void expectOnlyTheirColours(TForm1& form, const QImage& shot, const QPalette& scheme,
+                                   bool glyphs) {
     const qreal scale = shot.devicePixelRatio();
     const auto names = [](const QSet<QRgb>& colours) {
         QStringList list;
@@ -443,8 +562,11 @@ static void expectOnlyTheirColours(TForm1& form, const QImage& shot, bool dark,
     };
 
     // The formula's 94 columns; its rows below the control's 73 are cut off.
-    const QColor ink = dark ? scheme.color(QPalette::WindowText) : QColor(0, 0, 0);
+    // Its ink is black where black reads on the window, as under a light
+    // scheme, otherwise the scheme's text colour.
     const QColor paper = windowColour(form, shot);
+    const QColor ink =
+        contrast(Qt::black, paper) >= 4.5 ? QColor(Qt::black) : scheme.color(QPalette::WindowText);
     QSet<QRgb> formula;
     const QRect picture = onShot(form, shot, form.Image1, QRect(0, 0, 94, 73));
     for (int y = picture.top(); y <= picture.bottom(); ++y)
@@ -464,16 +586,20 @@ static void expectOnlyTheirColours(TForm1& form, const QImage& shot, bool dark,
                         closeButton.center().y());
     const QColor edge((buttonText.red() + face.red()) / 2, (buttonText.green() + face.green()) / 2,
                       (buttonText.blue() + face.blue()) / 2);
-    const QSet<QRgb> close = dark ? QSet<QRgb>{buttonText.rgb(), edge.rgb()}
-                                  : QSet<QRgb>{qRgb(0x40, 0x40, 0x40), qRgb(0x9a, 0x9a, 0x9a)};
-    // Under the dark scheme light and dark trade places in the convert glyph.
-    const QSet<QRgb> convert{dark ? buttonText.rgb() : qRgb(0, 0, 0),
-                             dark ? qRgb(0, 0, 0) : qRgb(255, 255, 255),
+    // On a face where their dark ink would not stand out by 3:1, as under
+    // a dark scheme, light and dark trade places in the glyphs.
+    const bool closeTraded = contrast(QColor(0x40, 0x40, 0x40), face) < 3.0;
+    const QSet<QRgb> close = closeTraded
+                                 ? QSet<QRgb>{buttonText.rgb(), edge.rgb()}
+                                 : QSet<QRgb>{qRgb(0x40, 0x40, 0x40), qRgb(0x9a, 0x9a, 0x9a)};
+    const bool traded = contrast(Qt::black, face) < 3.0;
+    const QSet<QRgb> convert{traded ? buttonText.rgb() : qRgb(0, 0, 0),
+                             traded ? qRgb(0, 0, 0) : qRgb(255, 255, 255),
                              qRgb(255, 0, 255),
                              qRgb(0, 255, 0),
                              qRgb(0, 255, 255),
                              qRgb(255, 0, 0),
-                             dark ? qRgb(64, 64, 64) : qRgb(191, 191, 191)};
+                             traded ? qRgb(64, 64, 64) : qRgb(191, 191, 191)};
     for (const auto& [button, colours] : {std::pair{form.umrech, convert}, {form.abbrech, close}}) {
         const QRect faceArea = onShot(form, shot, button, buttonFace(button));
         const QRect glyph = glyphArea(shot, faceArea);
