@@ -478,8 +478,9 @@ void TestColours::focusShowsOnTheFields_data() {
     picturesOnWhatTheStylePaints_data();
 }
 
-// Wherever the style shows which selector has the focus, the input field
-// shows it too: its edge changes as the focus comes in.
+// Wherever the style shows the focus on a line edit of the height it asks
+// for, the input field and the selectors show it too, at their designed
+// heights: their edges change as the focus comes in.
 void TestColours::focusShowsOnTheFields() {
     QFETCH(QByteArray, style);
     QFETCH(bool, dark);
@@ -491,30 +492,42 @@ void TestColours::focusShowsOnTheFields() {
     Program program;
     TForm1& form = program.window();
     QVERIFY(showActive(form));
-    // The control's edge, a band three pixels wide, as drawn with the focus
-    // elsewhere and in the control.
+    // The control's top and bottom edges, bands three pixels high, where the
+    // text cursor does not reach, as drawn with the focus elsewhere and in
+    // the control.
     const auto edgeChanges = [&](QWidget* control) {
         const auto edge = [&] {
             const QImage shot = grabStartWindow(form);
-            const QRect all = onShot(form, shot, control, control->rect());
-            const QRect inner = onShot(form, shot, control, control->rect().adjusted(3, 3, -3, -3));
             QList<QRgb> pixels;
-            for (int y = all.top(); y <= all.bottom(); ++y)
-                for (int x = all.left(); x <= all.right(); ++x)
-                    if (!inner.contains(x, y)) pixels << shot.pixel(x, y);
+            const QRect all = control->rect();
+            for (const QRect& band :
+                 {QRect(0, 0, all.width(), 2), QRect(0, all.height() - 2, all.width(), 2)}) {
+                const QRect area = onShot(form, shot, control, band);
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x) pixels << shot.pixel(x, y);
+            }
             return pixels;
         };
         form.umrech->setFocus();
         const QList<QRgb> without = edge();
         control->setFocus();
-        const QList<QRgb> with = edge();
-        return with != without;
+        // Some styles (Breeze) fade the focus in.
+        return QTest::qWaitFor([&] { return edge() != without; }, 1000);
     };
-    const bool selector = edgeChanges(form.SpinEdit1);
-    const bool field = edgeChanges(form.zahl);
-    qInfo("the focus shows on the selector: %s, on the field: %s", selector ? "yes" : "no",
-          field ? "yes" : "no");
-    if (selector) QVERIFY2(field, "the focused field looks as it does without the focus");
+    QLineEdit ordinary(&form);
+    ordinary.setGeometry(8, 238, 120, ordinary.sizeHint().height());
+    ordinary.show();
+    const bool shown = edgeChanges(&ordinary);
+    const bool field = shown && edgeChanges(form.zahl);
+    const bool selector = shown && edgeChanges(form.SpinEdit1);
+    qInfo(
+        "the focus shows on a line edit of ordinary height: %s, on the field: %s, on the "
+        "selector: %s",
+        shown ? "yes" : "no", field ? "yes" : "no", selector ? "yes" : "no");
+    if (shown) {
+        QVERIFY2(field, "the focused field looks as it does without the focus");
+        QVERIFY2(selector, "the focused selector looks as it does without the focus");
+    }
 }
 
 // The window moved to a screen of another device pixel ratio and back: its
