@@ -6,6 +6,9 @@
 #include "termination_signals.h"
 
 int main(int argc, char* argv[]) {
+    // First of all, so that a logout or Ctrl+C while the program starts ends
+    // it with status 0 too.
+    TerminationSignals termination;
     if (CommandLine::answer(argc, argv)) {
         return 0;
     }
@@ -18,7 +21,7 @@ int main(int argc, char* argv[]) {
     DisplayCheck displayCheck;
     QApplication app(argc, argv);
     displayCheck.passed();
-    const TerminationSignals termination;
+    termination.watch();
     Program::setUpApplication();
     Program program;
     program.window().show();
