@@ -9,8 +9,8 @@ int main(int argc, char* argv[]) {
     // First of all, so that a logout or Ctrl+C while the program starts ends
     // it with status 0 too.
     TerminationSignals termination;
-    if (CommandLine::answer(argc, argv)) {
-        return 0;
+    if (const std::optional<int> status = CommandLine::answer(argc, argv)) {
+        return *status;
     }
     // The gtk3 platform theme starts GTK, whose accessibility bridge would put
     // an empty second application "quorvane" on the AT-SPI bus beside Qt's
