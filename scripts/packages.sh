@@ -44,6 +44,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev 
 
 # What the tests, the benchmarks and the fuzzer need on top.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libgmp-dev clang libclang-rt-dev python3
+    # The window's tests switch Qt's accessibility on as a screen reader does.
+    qt6-base-private-dev
     # The faster linker for the test programs, each linked against Qt.
     lld
     # The package's time stamps are its commit's time.

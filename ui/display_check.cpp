@@ -2,7 +2,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -75,10 +80,64 @@ std::string missingDisplay() {
     return line + "\n";
 }
 
+// The German line for a platform that Qt, told to use it, does not have,
+// naming those it has; an empty text when Qt found the platform it was told.
+// Qt names the one it did not find in a warning, and lists those it has in
+// its fatal `text`.
+std::string unknownPlatform(const QString& text) {
+    static const QString notFound = QStringLiteral("Could not find the Qt platform plugin \"");
+    QString name;
+    {
+        const std::lock_guard lock(heldLock);
+        for (const HeldMessage& message : held()) {
+            if (message.text.startsWith(notFound)) {
+                name = message.text.mid(notFound.size()).section(u'"', 0, 0);
+            }
+        }
+    }
+    if (name.isNull()) {
+        return {};
+    }
+    std::string line = "Quorvane findet die Qt-Plattform „" + name.toStdString() + "“ nicht";
+    static const QString available = QStringLiteral("Available platform plugins are: ");
+    if (const qsizetype at = text.indexOf(available); at >= 0) {
+        QStringList names = text.mid(at + available.size())
+                                .section(u'.', 0, 0)
+                                .split(QStringLiteral(", "), Qt::SkipEmptyParts);
+        names.sort();
+        line += "; vorhanden sind: " + names.join(QStringLiteral(", ")).toStdString();
+    }
+    return line + ".\n";
+}
+
+// How long a display may take to answer before the program gives up on it.
+constexpr unsigned kAnswerSeconds = 5;
+
+// What the alarm writes, made before it is set.
+std::string& noAnswer() {
+    static std::string line;
+    return line;
+}
+
+// The display did not answer in time: the one thing left is to say so and
+// end, with the calls a signal handler may make.
+void giveUp(int /*signal*/) {
+    const std::string& line = noAnswer();
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+    _exit(1);
+}
+
 }  // namespace
 
 DisplayCheck::DisplayCheck() {
     previous_ = qInstallMessageHandler(&DisplayCheck::hold);
+    // A display whose socket takes the connection and never answers would
+    // hold the start for ever.
+    noAnswer() = missingDisplay();
+    if (!noAnswer().empty()) {
+        std::signal(SIGALRM, &giveUp);
+        alarm(kAnswerSeconds);
+    }
 }
 
 DisplayCheck::~DisplayCheck() {
@@ -88,6 +147,10 @@ DisplayCheck::~DisplayCheck() {
 void DisplayCheck::passed() {
     if (previous_ == nullptr) {
         return;
+    }
+    if (!noAnswer().empty()) {
+        alarm(0);
+        std::signal(SIGALRM, SIG_DFL);
     }
     qInstallMessageHandler(previous_);
     handOn();
@@ -102,8 +165,12 @@ void DisplayCheck::hold(QtMsgType type, const QMessageLogContext& context, const
         return;
     }
     // A fatal message while the application object is made is Qt giving up
-    // on every platform it tried.
-    const std::string line = missingDisplay();
+    // on every platform it tried: one it does not have, or one that needs a
+    // display that did not answer.
+    std::string line = unknownPlatform(text);
+    if (line.empty()) {
+        line = missingDisplay();
+    }
     if (line.empty()) {
         handOn();
         previous_(type, context, text);

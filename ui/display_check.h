@@ -2,10 +2,11 @@
 
 #include <QtGlobal>
 
-// Turns Qt's abort for want of a display into one German line on standard
-// error and exit status 1. Qt alone picks the platform (QT_QPA_PLATFORM,
-// Wayland or X11); the check only explains its failure, and costs nothing
-// when a display answers.
+// Turns Qt's abort for want of a display, or for a platform it does not
+// have, into one German line on standard error and exit status 1, and ends
+// the same way when the display does not answer within a few seconds. Qt
+// alone picks the platform (QT_QPA_PLATFORM, -platform, Wayland or X11); the
+// check only explains its failure, and costs nothing when a display answers.
 //
 // Made just before the application object: until passed() it holds back
 // what Qt reports, so that a failed start shows the German line alone.

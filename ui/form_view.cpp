@@ -24,11 +24,15 @@ void showText(QLineEdit& field, std::string_view text) {
 }
 
 // The name under a selector describes it too, so that a screen reader
-// speaks the base's name, or why it was clamped, with the selector.
+// speaks the base's name, or why it was clamped, with the selector. Qt tells
+// readers of every description set, changed or not: the same one is not set
+// again, so that a keystroke elsewhere tells them nothing of the selectors.
 void showBaseName(Label& label, QWidget& selector, std::string_view text) {
     const QString name = utf8(text);
     label.setCaption(name);
-    selector.setAccessibleDescription(name);
+    if (selector.accessibleDescription() != name) {
+        selector.setAccessibleDescription(name);
+    }
 }
 
 }  // namespace

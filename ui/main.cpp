@@ -6,8 +6,11 @@
 #include "termination_signals.h"
 
 int main(int argc, char* argv[]) {
-    if (CommandLine::answer(argc, argv)) {
-        return 0;
+    // First of all, so that a logout or Ctrl+C while the program starts ends
+    // it with status 0 too.
+    TerminationSignals termination;
+    if (const std::optional<int> status = CommandLine::answer(argc, argv)) {
+        return *status;
     }
     // The gtk3 platform theme starts GTK, whose accessibility bridge would put
     // an empty second application "quorvane" on the AT-SPI bus beside Qt's
@@ -18,7 +21,7 @@ int main(int argc, char* argv[]) {
     DisplayCheck displayCheck;
     QApplication app(argc, argv);
     displayCheck.passed();
-    const TerminationSignals termination;
+    termination.watch();
     Program::setUpApplication();
     Program program;
     program.window().show();

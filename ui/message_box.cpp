@@ -1,10 +1,12 @@
 #include "message_box.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -35,13 +37,68 @@ void keepLinesWhole(QMessageBox& box) {
     label.setMinimumWidth(std::min(linesWidth, screenWidth - besides));
 }
 
-// Whether a window manager runs on the X display of `window`: it then says
-// so on the root window. Elsewhere (Wayland, offscreen) the platform looks
-// after the activation itself, and the answer is yes.
-bool windowManagerRuns(const QWidget& window) {
+// The program's X connection; none elsewhere (Wayland, offscreen).
+xcb_connection_t* xConnection() {
     // Qt's offscreen platform answers as X11 too, without an X connection.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// Gives `window`, which shows, the X input focus; Qt then makes it the active
+// window. Qt asks a window manager for the activation wherever one has left
+// its list of features on the root window, also one that has ended, so it
+// does not do this itself there.
+void giveInputFocus(const QWidget& window) {
+    if (xcb_connection_t* connection = xConnection()) {
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
+                            static_cast<xcb_window_t>(window.winId()), XCB_CURRENT_TIME);
+        xcb_flush(connection);
+    }
+}
+
+// Gives a box the input focus once it shows, where no window manager does.
+class FocusWhenShown : public QObject {
+  public:
+    explicit FocusWhenShown(QWidget& box) : QObject(&box), box_(box) {
+        box_.winId();
+        box_.windowHandle()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Exposed is mapped, and a window must be mapped to take the focus.
+        if (event->type() == QEvent::Expose && box_.windowHandle()->isExposed()) {
+            watched->removeEventFilter(this);
+            giveInputFocus(box_);
+        }
+        return false;
+    }
+
+  private:
+    QWidget& box_;
+};
+
+// The window that the property `atom` of `window` names; none where it names
+// none, or where `window` does not exist.
+xcb_window_t namedWindow(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t atom) {
+    const xcb_get_property_cookie_t asked =
+        xcb_get_property(connection, 0, window, atom, XCB_ATOM_WINDOW, 0, 1);
+    xcb_get_property_reply_t* property = xcb_get_property_reply(connection, asked, nullptr);
+    xcb_window_t named = XCB_WINDOW_NONE;
+    if (property != nullptr && property->type == XCB_ATOM_WINDOW &&
+        xcb_get_property_value_length(property) == sizeof(xcb_window_t)) {
+        named = *static_cast<const xcb_window_t*>(xcb_get_property_value(property));
+    }
+    std::free(property);
+    return named;
+}
+
+// Whether a window manager runs on the X display of `window`: it then names
+// a window of its own on the root window, which names itself the same way.
+// One that has ended leaves the root window's property behind, naming a
+// window that is gone. Elsewhere (Wayland, offscreen) the platform looks
+// after the activation itself, and the answer is yes.
+bool windowManagerRuns(const QWidget& window) {
+    xcb_connection_t* connection = xConnection();
     if (connection == nullptr) {
         return true;
     }
@@ -54,12 +111,8 @@ bool windowManagerRuns(const QWidget& window) {
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, treeAsked, nullptr);
     bool runs = false;
     if (atom != nullptr && atom->atom != XCB_ATOM_NONE && tree != nullptr) {
-        const xcb_get_property_cookie_t asked =
-            xcb_get_property(connection, 0, tree->root, atom->atom, XCB_ATOM_WINDOW, 0, 1);
-        xcb_get_property_reply_t* property = xcb_get_property_reply(connection, asked, nullptr);
-        runs = property != nullptr && property->type == XCB_ATOM_WINDOW &&
-               xcb_get_property_value_length(property) > 0;
-        std::free(property);
+        const xcb_window_t check = namedWindow(connection, tree->root, atom->atom);
+        runs = check != XCB_WINDOW_NONE && namedWindow(connection, check, atom->atom) == check;
     }
     std::free(tree);
     std::free(atom);
@@ -67,15 +120,16 @@ bool windowManagerRuns(const QWidget& window) {
 }
 
 // A window manager gives the activation back to the window under a closed
-// box; without one (a kiosk, a bare X server) the X input focus would stay
-// wherever it went, and the keyboard would reach nothing until a click.
-// Called once the box is destroyed: from inside the box's own event loop
-// the window would report the focus move that the box interrupted.
-void handBackActivation(QWidget* window) {
-    if (window == nullptr || !window->isVisible() || windowManagerRuns(*window->window())) {
+// box; without one (a kiosk, a bare X server, one that has ended) the X
+// input focus would stay wherever it went, and the keyboard would reach
+// nothing until a click. Called once the box is destroyed: from inside the
+// box's own event loop the window would report the focus move that the box
+// interrupted.
+void handBackActivation(QWidget* window, bool managed) {
+    if (window == nullptr || !window->isVisible() || managed) {
         return;
     }
-    window->window()->activateWindow();
+    giveInputFocus(*window->window());
 }
 
 }  // namespace
@@ -83,6 +137,7 @@ void handBackActivation(QWidget* window) {
 void showMessage(QWidget* window, QMessageBox::Icon kind, const QString& text) {
     const QString title =
         kind == QMessageBox::Critical ? QStringLiteral("Error") : QStringLiteral("Information");
+    const bool managed = window == nullptr || windowManagerRuns(*window->window());
     {
         QMessageBox box(kind, title, text, QMessageBox::Ok, window);
         box.setTextFormat(Qt::PlainText);
@@ -91,7 +146,10 @@ void showMessage(QWidget* window, QMessageBox::Icon kind, const QString& text) {
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
         keepLinesWhole(box);
+        if (!managed) {
+            new FocusWhenShown(box);
+        }
         box.exec();
     }
-    handBackActivation(window);
+    handBackActivation(window, managed);
 }

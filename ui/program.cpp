@@ -41,7 +41,8 @@ void Program::setUpApplication() {
     EditFieldAccessible::install();
 }
 
-Program::Program() {
+Program::Program(std::chrono::milliseconds announcementPause)
+    : announcer_(Form1, announcementPause) {
     request_.FormCreate();
 
     // The keyboard's way to the information, wherever the focus is in the window.

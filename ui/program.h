@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <vector>
 
 #include "conversion_request.h"
@@ -24,7 +25,9 @@ class Program : public QObject {
     // texts in German; and what it tells screen readers of the text fields.
     static void setUpApplication();
 
-    Program();
+    // A result is said to screen readers once `announcementPause` has passed
+    // without a request.
+    explicit Program(std::chrono::milliseconds announcementPause = ResultAnnouncer::kPause);
     ~Program() override;
 
     TForm1& window() { return Form1; }
@@ -38,7 +41,7 @@ class Program : public QObject {
     TForm1 Form1;
     FormView view_{Form1};
     quorvane::ConversionRequest request_{state_, view_};
-    ResultAnnouncer announcer_{Form1};
+    ResultAnnouncer announcer_;
     // The window's controls outlive the request by a little, and a focused
     // field still reports leaving as it is destroyed.
     std::vector<QMetaObject::Connection> wiring_;

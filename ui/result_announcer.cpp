@@ -2,13 +2,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QEvent>
 
 #include <utility>
 
 #include "edit_field.h"
 #include "tform1.h"
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if !QUORVANE_QT_ANNOUNCES
 #include "result_notice.h"
 #endif
 
@@ -16,6 +17,7 @@ ResultAnnouncer::ResultAnnouncer(TForm1& form, std::chrono::milliseconds pause) 
     pause_.setSingleShot(true);
     pause_.setInterval(pause);
     connect(&pause_, &QTimer::timeout, this, &ResultAnnouncer::pauseEnded);
+    form_.installEventFilter(this);
 }
 
 ResultAnnouncer::~ResultAnnouncer() = default;
@@ -32,20 +34,36 @@ void ResultAnnouncer::requestEnded(bool failed) {
     }
     const QString result = form_.erg->text();
     if (result != before_) {
+        waitingResult_ = result;
         // In a result field the reader hears the new text itself.
-        waitingResult_ = focusOnResults() ? QString() : result;
+        if (focusOnResults()) {
+            heard_ = std::exchange(waitingResult_, QString());
+        }
     }
     if (waiting()) {
         pause_.start();
     }
 }
 
+bool ResultAnnouncer::eventFilter(QObject* watched, QEvent* event) {
+    // Back from a box or from another window: the result that waited there
+    // follows what the reader says of the window, after the pause.
+    if (watched == &form_ && event->type() == QEvent::WindowActivate && waiting()) {
+        pause_.start();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void ResultAnnouncer::pauseEnded() {
+    if (!waiting() || !windowActive()) {
+        return;
+    }
     const QString result = std::exchange(waitingResult_, QString());
     // Moved into a result field meanwhile: the reader reads it whole there.
-    if (!focusOnResults()) {
+    if (!focusOnResults() && result != heard_) {
         say(QStringLiteral("Ergebnis %1").arg(result));
     }
+    heard_ = result;
 }
 
 bool ResultAnnouncer::focusOnResults() const {
@@ -53,9 +71,13 @@ bool ResultAnnouncer::focusOnResults() const {
     return focus == form_.erg || focus == form_.Bin;
 }
 
+// A box over the window is the active window itself.
+bool ResultAnnouncer::windowActive() const {
+    return form_.isActiveWindow() && QApplication::activeModalWidget() == nullptr;
+}
+
 void ResultAnnouncer::say(const QString& message) {
-    emit said(message);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QUORVANE_QT_ANNOUNCES
     QAccessibleAnnouncementEvent announcement(form_.erg, message);
     announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&announcement);
@@ -66,9 +88,9 @@ void ResultAnnouncer::say(const QString& message) {
         QAccessible::registerAccessibleInterface(notice_);
     }
     notice_->setMessage(message);
-    // The new name first, so that a reader that keeps names does not speak
+    // The new text first, so that a reader that keeps names does not show
     // the old one.
-    QAccessibleEvent renamed(notice_, QAccessible::NameChanged);
+    QAccessibleEvent renamed(notice_->label(), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent shown(notice_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);

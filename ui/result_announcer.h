@@ -3,12 +3,11 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <QtGlobal>
 
 #include <chrono>
 
 class TForm1;
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if !QUORVANE_QT_ANNOUNCES
 class ResultNotice;
 #endif
 
@@ -17,8 +16,11 @@ class ResultNotice;
 // field's new text only while it stands on that field. It says the result
 // once, politely, after a short pause in which no request ran, so that fast
 // typing is followed by the last result alone and never by a queue of stale
-// ones. A failed request says nothing: its error box speaks for it. Nothing
-// on the screen changes.
+// ones; a result the reader heard last, said or read in its field, is not
+// said again. A failed request says nothing, and drops the result that
+// waited: its error box speaks for it. Nothing is said over a box or while
+// another window is the active one; a result that waits then is said once
+// the window is active again, after the pause. Nothing on the screen changes.
 class ResultAnnouncer : public QObject {
     Q_OBJECT
   public:
@@ -26,7 +28,7 @@ class ResultAnnouncer : public QObject {
     // follow the last key at once.
     static constexpr std::chrono::milliseconds kPause{500};
 
-    // Announces the results of `form`.
+    // Announces the results of `form`, each after `pause`.
     explicit ResultAnnouncer(TForm1& form, std::chrono::milliseconds pause = kPause);
     ~ResultAnnouncer() override;
 
@@ -41,21 +43,21 @@ class ResultAnnouncer : public QObject {
     // Whether a result waits to be said.
     bool waiting() const { return !waitingResult_.isEmpty(); }
 
-  signals:
-    // Goes out with each message handed to screen readers, whether one
-    // listens or not.
-    void said(const QString& message);
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void pauseEnded();
     bool focusOnResults() const;
+    bool windowActive() const;
     void say(const QString& message);
 
     TForm1& form_;
     QTimer pause_;
     QString before_;
     QString waitingResult_;
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QString heard_;
+#if !QUORVANE_QT_ANNOUNCES
     // Qt reports no announcement before 6.8; a notification that shows
     // itself is what a reader then speaks without the focus moving.
     QObject noticeHolder_;

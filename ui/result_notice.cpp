@@ -3,8 +3,24 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "result_notice_text.h"
+
 ResultNotice::ResultNotice(QObject* holder, QWidget* window)
-    : QAccessibleObject(holder), window_(window) {}
+    : QAccessibleObject(holder),
+      window_(window),
+      text_(new ResultNoticeText(new QObject(holder), *this)) {
+    // Qt's registry owns it from here and deletes it with its holder, a
+    // child of the notice's.
+    QAccessible::registerAccessibleInterface(text_);
+}
+
+void ResultNotice::setMessage(const QString& message) {
+    text_->setMessage(message);
+}
+
+QAccessibleInterface* ResultNotice::label() const {
+    return text_;
+}
 
 QWindow* ResultNotice::window() const {
     return window_->windowHandle();
@@ -14,20 +30,20 @@ QAccessibleInterface* ResultNotice::parent() const {
     return QAccessible::queryAccessibleInterface(window_);
 }
 
-QAccessibleInterface* ResultNotice::child(int /*index*/) const {
-    return nullptr;
+QAccessibleInterface* ResultNotice::child(int index) const {
+    return index == 0 ? text_ : nullptr;
 }
 
 int ResultNotice::childCount() const {
-    return 0;
+    return 1;
 }
 
-int ResultNotice::indexOfChild(const QAccessibleInterface* /*child*/) const {
-    return -1;
+int ResultNotice::indexOfChild(const QAccessibleInterface* child) const {
+    return child == text_ ? 0 : -1;
 }
 
-QString ResultNotice::text(QAccessible::Text type) const {
-    return type == QAccessible::Name ? message_ : QString();
+QString ResultNotice::text(QAccessible::Text /*type*/) const {
+    return {};
 }
 
 QAccessible::Role ResultNotice::role() const {

@@ -4,18 +4,25 @@
 #include <QString>
 
 class QWidget;
+class ResultNoticeText;
 
 // The accessible side of a notification that no one sees: a reader speaks an
-// object of the notification role with its name when it shows itself, and
-// leaves the focus where it is. It belongs to `window` for the reader, but
-// is none of its children, so walking the window finds the controls alone.
+// object of the notification role with the labels inside it when it shows
+// itself, and leaves the focus where it is; its one label carries the
+// message, since braille displays and the readers' lists of notifications
+// show that label alone. The notice has no name of its own: a reader leaves
+// out a label that repeats it. It belongs to `window` for the reader, but is
+// none of its children, so walking the window finds the controls alone.
 class ResultNotice : public QAccessibleObject {
   public:
-    // `holder` stands for the notice in Qt's registry; the notice goes with it.
+    // `holder` stands for the notice in Qt's registry; the notice and its
+    // label go with it.
     ResultNotice(QObject* holder, QWidget* window);
 
     // What the notice says when it next shows itself.
-    void setMessage(const QString& message) { message_ = message; }
+    void setMessage(const QString& message);
+    // The label that carries the message.
+    QAccessibleInterface* label() const;
 
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
@@ -28,5 +35,5 @@ class ResultNotice : public QAccessibleObject {
 
   private:
     QWidget* window_;
-    QString message_;
+    ResultNoticeText* text_;
 };

@@ -10,18 +10,16 @@
 #include <cstdint>
 
 TerminationSignals::TerminationSignals() {
-    wakeUp_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (wakeUp_ < 0) {
-        return;
+        wakeUp_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     }
-    notifier_ = new QSocketNotifier(wakeUp_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::closeProgram);
-
+    watched_ = false;
     struct sigaction action = {};
     action.sa_handler = &TerminationSignals::handle;
     sigemptyset(&action.sa_mask);
-    // A system call the signal interrupts goes on, so that no other code of
-    // the program or of Qt meets an EINTR it does not expect.
+    // Most system calls the signal interrupts go on; poll(2), in which the
+    // event loop waits, and a few others fail with EINTR all the same, which
+    // Qt's event loop takes as a reason to look again.
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < std::size(kSignals); ++i) {
         sigaction(kSignals[i], nullptr, &earlier_[i]);
@@ -32,27 +30,36 @@ TerminationSignals::TerminationSignals() {
 }
 
 TerminationSignals::~TerminationSignals() {
-    // The handler must not write to the descriptor once it is closed, when
-    // its number may already belong to something else.
     for (std::size_t i = 0; i < std::size(kSignals); ++i) {
         if (caught_[i]) {
             sigaction(kSignals[i], &earlier_[i], nullptr);
         }
     }
-    if (wakeUp_ >= 0) {
-        delete notifier_;
-        close(wakeUp_);
-        wakeUp_ = -1;
+    // A signal that came meanwhile is no request to the next one.
+    std::uint64_t count = 0;
+    [[maybe_unused]] const ssize_t read = ::read(wakeUp_, &count, sizeof count);
+}
+
+void TerminationSignals::watch() {
+    if (wakeUp_ < 0) {
+        return;
     }
+    notifier_ = new QSocketNotifier(wakeUp_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::closeProgram);
+    watched_ = true;
 }
 
 // A signal interrupts the program anywhere: inside malloc, inside Qt, halfway
-// through changing a widget. So the handler does the one thing that is safe
-// there, a write(2) to the eventfd (async-signal-safe, and never blocking on
+// through changing a widget. So the handler does only what is safe there:
+// before the event loop watches, _exit(2), since nothing the program made
+// needs an end yet; afterwards a write(2) to the eventfd (never blocking on
 // a non-blocking eventfd), and nothing else: no Qt call, no allocation, no
 // output. The event loop sees the descriptor readable and does the closing
 // between two events, where everything is in a consistent state.
 void TerminationSignals::handle(int /*signal*/) {
+    if (!watched_) {
+        _exit(0);
+    }
     const int savedErrno = errno;
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = write(wakeUp_, &one, sizeof one);

@@ -4,11 +4,11 @@
 # null audio device, a virtual X server and openbox), all started here and
 # stopped by process id when the script ends; no other Orca of the user is
 # looked for or touched. The program is driven by keyboard, and what Orca
-# speaks is read from its debug output: the start in "Zahl eingeben", the new
-# result said after typing, fast or at an ordinary pace, without leaving the
-# field, Ergebnis and Binär spoken whole on Tab, the selectors with their base
-# names and a step's new result, the error box, and Alt+B ending the program
-# with exit status 0.
+# speaks and shows on its braille line is read from its debug output: the
+# start in "Zahl eingeben", the new result said and shown after typing, fast
+# or at an ordinary pace, without leaving the field, Ergebnis and Binär
+# spoken whole on Tab, the selectors with their base names and a step's new
+# result, the error box, and Alt+B ending the program with exit status 0.
 # Usage: orca_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -55,12 +55,21 @@ wait_until "Orca did not start: $(tail -n 5 "$scratch/orca.out" 2>/dev/null)" \
 spoken() {
     sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'\( \?{.*\)\?$/\1/p" "$log"
 }
-# mark: remembers how much has been spoken, for said_since.
+# shown: what Orca has put on the braille line so far, one line each.
+shown() {
+    sed -n "s/^.*BRAILLE LINE:  '\(.*\)'$/\1/p" "$log"
+}
+# mark: remembers how much has been spoken and shown, for said_since and
+# shown_since.
 mark() {
     said_before=$(spoken | wc -l)
+    shown_before=$(shown | wc -l)
 }
 said_since() {
     spoken | tail -n +"$((said_before + 1))"
+}
+shown_since() {
+    shown | tail -n +"$((shown_before + 1))"
 }
 # hears WHAT TEXT: waits until Orca has spoken a line holding TEXT since the
 # last mark; the failure quotes what it spoke instead.
@@ -71,6 +80,16 @@ hears() {
         sleep 0.05
     done
     fail "$what: Orca did not say \"$text\"; it said: $(said_since | paste -sd '|')"
+}
+# shows WHAT LINE: waits until Orca's braille line has been LINE, whole,
+# since the last mark; the failure quotes what it showed instead.
+shows() {
+    local what=$1 line=$2
+    for _ in $(seq 200); do
+        shown_since | grep -qxF -- "$line" && return 0
+        sleep 0.05
+    done
+    fail "$what: the braille line was never \"$line\"; it was: $(shown_since | paste -sd '|')"
 }
 # results_said: the results announced since the last mark.
 results_said() {
@@ -90,10 +109,14 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvane$' | he
 mark
 xdotool type --delay 80 2026
 hears "typing 2026 fast" "Ergebnis 7EA"
+shows "typing 2026 fast" "Ergebnis 7EA"
 [ "$(results_said)" = "Ergebnis 7EA" ] || fail "typing fast said stale results: $(results_said)"
 
-# At an ordinary pace, after emptying the field, which leaves the result.
+# At an ordinary pace, after emptying the field, which reads as 0: a result
+# heard last would not be said again.
+mark
 xdotool key ctrl+a BackSpace
+hears "emptying the field" "Ergebnis 0"
 mark
 xdotool type --delay 250 2026
 hears "typing 2026" "Ergebnis 7EA"
@@ -122,6 +145,7 @@ hears "Tab to the target base" "hexadezimal"
 mark
 xdotool key Up
 hears "a step of the target base" "Ergebnis 703"
+shows "a step of the target base" "Ergebnis 703"
 
 # An invalid digit: the error box is spoken.
 mark
@@ -136,4 +160,4 @@ xdotool key Return
 expect_focus "$window" "the window after the box"
 xdotool key alt+b
 expect_exit_0 "Alt+B"
-echo "PASS: Orca speaks the start, the result after typing, Ergebnis and Binär whole, the selectors, the error box; Alt+B ends with 0"
+echo "PASS: Orca speaks the start, the result after typing (on braille too), Ergebnis and Binär whole, the selectors, the error box; Alt+B ends with 0"

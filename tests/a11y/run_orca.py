@@ -25,7 +25,7 @@ if hasattr(settings_manager, "get_manager"):
 else:
     manager = orca.getSettingsManager()
     prefs = manager.getPrefsDir
-# No braille display here; speech alone.
-manager.activate(prefs_dir, {"enableBraille": False})
+# No braille display here: the braille line is read from the debug output.
+manager.activate(prefs_dir, {"enableBraille": True})
 sys.path.insert(0, prefs())
 sys.exit(orca.main())

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Starts the real program from a terminal where it cannot open its window,
 # and asks it the two questions every program answers without one: no
-# display variable, a display that does not answer, --help and --version.
+# display variable, a display that does not answer or never answers, a
+# platform Qt does not have, --help and --version (also with nowhere to
+# write), and arguments it does not take.
 # Usage: terminal_test.sh PROGRAM VERSION
 set -euo pipefail
 program=$1
 version=$2
-source "$(dirname "$0")/harness.sh"
+here=$(dirname "$0")
+source "$here/harness.sh"
 
 # No desktop at all: no session bus, and runtime files (a Wayland socket
 # among them) only in the scratch folder.
@@ -34,8 +37,10 @@ run() {
     done
     shift
     status=0
-    timeout 10 env "${settings[@]}" "$program" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+    timeout 20 env "${settings[@]}" "$program" "$@" >"${out:-$scratch/out}" 2>"$scratch/err" ||
+        status=$?
     case_name=$name
+    : >>"$scratch/out"
 }
 
 # expect STATUS STREAM [TEXT]: the status, the whole output on STREAM (out or
@@ -74,4 +79,53 @@ expect 0 out
 for part in "Aufruf: quorvane [--help | --version]" "Zahlensystemen" "F1" "Alt+B" "man quorvane"; do
     grep -qF -- "$part" "$scratch/out" || fail "--help: no '$part' in: $(cat "$scratch/out")"
 done
-echo "PASS: no display, a dead display, --help and --version"
+# Nowhere to write the answer: said, and exit status 1, as GNU programs do.
+for option in --version --help; do
+    : >"$scratch/out"
+    out=/dev/full run "$option into a full device" -- "$option"
+    expect 1 err "quorvane: Die Ausgabe ließ sich nicht schreiben."
+done
+
+# What the program does not take: a German line, how to call it, status 2,
+# and no display needed.
+refused() {
+    printf 'quorvane: %s „%s“\nAufruf: quorvane [--help | --version]\n„quorvane --help“ sagt mehr.' \
+        "$1" "$2"
+}
+for option in --foo -v --vers; do
+    run "$option" -- "$option"
+    expect 2 err "$(refused "unbekannte Option" "$option")"
+done
+run "a stray argument" -- -style fusion 42
+expect 2 err "$(refused "überzähliges Argument" 42)"
+run "Qt's option without its value" -- -style
+expect 2 err "$(refused "Wert fehlt nach" -style)"
+# Qt's own options go to Qt, which then looks for the display.
+run "Qt's options" DISPLAY=":$dead" -- -style fusion --platform xcb -reverse
+expect 1 err "$needs, aber die Anzeige „:$dead“ antwortet nicht."
+
+# A platform Qt does not have, also with no display, or one misspelt: named,
+# with those it has; status 1 and no core.
+for platform in x11 xcbb; do
+    run "QT_QPA_PLATFORM=$platform" QT_QPA_PLATFORM=$platform DISPLAY=":$dead" --
+    expect 1 err
+    grep -qF "Quorvane findet die Qt-Plattform „$platform“ nicht; vorhanden sind: " "$scratch/err" &&
+        grep -qF "xcb" "$scratch/err" || fail "$case_name: $(cat "$scratch/err")"
+done
+run "-platform foo" -- -platform foo
+expect 1 err
+grep -qF "Quorvane findet die Qt-Plattform „foo“ nicht" "$scratch/err" ||
+    fail "$case_name: $(cat "$scratch/err")"
+
+# A display that takes the connection and never answers: given up on.
+python3 "$here/silent_display.py" >"$scratch/silent" &
+silent_pid=$!
+trap 'kill $silent_pid 2>/dev/null; cleanup' EXIT
+for _ in $(seq 100); do
+    [ -s "$scratch/silent" ] && break
+    sleep 0.05
+done
+silent=$(cat "$scratch/silent")
+run "a display that never answers" DISPLAY="$silent" --
+expect 1 err "$needs, aber die Anzeige „$silent“ antwortet nicht."
+echo "PASS: no display, a dead or silent display, unknown platforms, --help and --version, arguments it does not take"

@@ -287,9 +287,10 @@ void TestEditFieldAccessible::charactersWhereTheyAreDrawn_data() {
 }
 
 // A screen reader shows and points at characters by their rectangles on the
-// screen: each lies where its character is drawn, also in a field scrolled
-// to show its cursor; a selection it makes reads back; and scrolling to a
-// piece of the text brings it into view.
+// screen: each lies where its character is drawn, within the field as Qt
+// reports it, in the same unit at every scale, also in a field scrolled to
+// show its cursor; a selection it makes reads back; and scrolling to a piece
+// of the text brings it into view.
 void TestEditFieldAccessible::charactersWhereTheyAreDrawn() {
     QFETCH(QByteArray, field);
     QFETCH(QString, text);
@@ -298,7 +299,8 @@ void TestEditFieldAccessible::charactersWhereTheyAreDrawn() {
     edit->setText(text);
     edit->setCursorPosition(cursor);
     QAccessibleTextInterface* reader = readerOf(edit);
-    const QRect shown(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    const QRect shown = QAccessible::queryAccessibleInterface(edit)->rect();
+    QCOMPARE(shown, QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size()));
     const int length = static_cast<int>(text.size());
 
     // A character beside the cursor comes into view: the field scrolls to

@@ -1,10 +1,17 @@
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "box_watcher.h"
 #include "edit_field.h"
+#include "form_controls.h"
 #include "glyph_button.h"
 #include "program.h"
 #include "show_active.h"
@@ -14,71 +21,181 @@
 
 namespace {
 
+// The test's own pause: short, and still far longer than the event loop
+// takes between two keys.
+constexpr std::chrono::milliseconds kPause{200};
+
+// An accessibility event as Qt hands it to screen readers.
+struct Told {
+    QAccessible::Event type;
+    QObject* object;
+    // What a reader says without the focus moving, and shows on a braille
+    // display; empty for any other event.
+    QString said;
+    // Where the user was when it came: "" in the program's window.
+    QString where;
+};
+
+QList<Told>& told() {
+    static QList<Told> events;
+    return events;
+}
+
+// What a reader takes from `event` to say and show on its own.
+QString whatIsSaid(QAccessibleEvent* event) {
+#if QUORVANE_QT_ANNOUNCES
+    if (event->type() == QAccessible::Announcement) {
+        const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+        if (announcement->politeness() == QAccessible::AnnouncementPoliteness::Polite) {
+            return announcement->message();
+        }
+    }
+#else
+    // A notification that shows itself: a reader speaks and shows the labels
+    // inside it, leaving out one that the notification's own name holds.
+    QAccessibleInterface* notice = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && notice != nullptr &&
+        notice->role() == QAccessible::Notification && notice->childCount() == 1) {
+        const QAccessibleInterface* label = notice->child(0);
+        const QString text = label->text(QAccessible::Name);
+        if (label->role() == QAccessible::StaticText && !label->state().invisible &&
+            !notice->text(QAccessible::Name).contains(text)) {
+            return text;
+        }
+    }
+#endif
+    return {};
+}
+
+// The program's window while a test runs.
+QWidget* programWindow = nullptr;
+
+void record(QAccessibleEvent* event) {
+    QString where;
+    if (QApplication::activeModalWidget() != nullptr) {
+        where = QStringLiteral("over a box: ");
+    } else if (QApplication::activeWindow() != programWindow) {
+        where = QStringLiteral("in another window: ");
+    }
+    told().append({event->type(), event->object(), whatIsSaid(event), where});
+}
+
+// Types `text` into `widget` key by key, running the event loop after each,
+// as a user's keys reach the program.
+void type(QWidget* widget, const QString& text) {
+    for (const QChar key : text) {
+        QTest::keyClicks(widget, QString(key));
+        QCoreApplication::processEvents();
+    }
+}
+
+void key(QWidget* widget, Qt::Key key) {
+    QTest::keyClick(widget, key);
+    QCoreApplication::processEvents();
+}
+
 // What the user does after the setup's result has been said.
 enum class Action {
     typeFast,
     typeFastThenFail,
+    digitThenBackspace,
     stepTargetBase,
+    stepTargetBaseAndBack,
     typeTargetBase,
     umrechnen,
     typeThenEnterErgebnis,
     changeWhileInErgebnis,
     changeWhileInBinaer,
+    typeThenInformation,
+    typeThenOtherWindow,
 };
 
 }  // namespace
 
-// When the real program tells screen readers its new result, and what. How
-// a reader receives it is the end-to-end test's, with a real one.
+// What the real program tells screen readers, as the accessibility events
+// Qt hands them: each new result said once, and no event for a control whose
+// value or text stayed the same. How a reader receives them is the
+// end-to-end test's, with a real one.
 class TestResultAnnouncer : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
     void saysTheLastNewResultOnce_data();
     void saysTheLastNewResultOnce();
+    void nothingForWhatStaysTheSame_data();
+    void nothingForWhatStaysTheSame();
 
   private:
+    // The results said since the last call, each marked when said elsewhere
+    // than in the program's window.
+    QStringList said();
+
+    QAccessible::UpdateHandler earlier_ = nullptr;
     std::unique_ptr<BoxWatcher> watcher_;
     std::unique_ptr<Program> program_;
-    // What screen readers were told to say, without the focus moving.
-    QStringList heard_;
 };
 
 void TestResultAnnouncer::initTestCase() {
     Program::setUpApplication();
+    // As with a reader listening: Qt's widgets then report all they do.
+    QPlatformAccessibility* accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(accessibility != nullptr);
+    accessibility->setActive(true);
+    earlier_ = QAccessible::installUpdateHandler(&record);
+}
+
+void TestResultAnnouncer::cleanupTestCase() {
+    QAccessible::installUpdateHandler(earlier_);
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
 }
 
 void TestResultAnnouncer::init() {
     watcher_ = std::make_unique<BoxWatcher>();
-    program_ = std::make_unique<Program>();
+    program_ = std::make_unique<Program>(kPause);
+    programWindow = &program_->window();
     QVERIFY(showActive(program_->window()));
-    heard_.clear();
-    connect(&program_->announcer(), &ResultAnnouncer::said, this,
-            [this](const QString& message) { heard_ << message; });
+    told().clear();
 }
 
 void TestResultAnnouncer::cleanup() {
     program_.reset();
+    programWindow = nullptr;
     watcher_.reset();
+}
+
+QStringList TestResultAnnouncer::said() {
+    QStringList said;
+    for (const Told& event : std::as_const(told())) {
+        if (!event.said.isEmpty()) {
+            said << event.where + event.said;
+        }
+    }
+    told().clear();
+    return said;
 }
 
 void TestResultAnnouncer::saysTheLastNewResultOnce_data() {
     QTest::addColumn<QString>("typedFirst");
     QTest::addColumn<Action>("action");
-    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QStringList>("expected");
 
-    // Keys sent in one go all come within the pause.
     QTest::newRow("typing fast, from the start")
         << QString() << Action::typeFast << QStringList{"Ergebnis 7EA"};
     QTest::newRow("typing fast, after a result was said")
         << "2" << Action::typeFast << QStringList{"Ergebnis 7EA"};
-    QTest::newRow("a failed reading drops the result before it")
+    QTest::newRow("a failed reading drops the result that waited")
         << "2" << Action::typeFastThenFail << QStringList{};
+    QTest::newRow("a digit and BackSpace: the result heard last")
+        << "2026" << Action::digitThenBackspace << QStringList{};
     QTest::newRow("a selector step")
         << "2026" << Action::stepTargetBase << QStringList{"Ergebnis 703"};
+    QTest::newRow("a selector step and back: the result heard last")
+        << "2026" << Action::stepTargetBaseAndBack << QStringList{};
     // "1" reads as base 2 on the way to 10.
     QTest::newRow("a selector typed into")
         << "2026" << Action::typeTargetBase << QStringList{"Ergebnis 2026"};
@@ -90,46 +207,60 @@ void TestResultAnnouncer::saysTheLastNewResultOnce_data() {
         << "2026" << Action::changeWhileInErgebnis << QStringList{};
     QTest::newRow("a change while in Binär")
         << "2026" << Action::changeWhileInBinaer << QStringList{};
+    QTest::newRow("F1 before the pause ends: said once the box is closed")
+        << "2026" << Action::typeThenInformation << QStringList{"Ergebnis 63"};
+    QTest::newRow("to another window before the pause ends: said once back")
+        << "2026" << Action::typeThenOtherWindow << QStringList{"Ergebnis 63"};
 }
 
 void TestResultAnnouncer::saysTheLastNewResultOnce() {
     QFETCH(QString, typedFirst);
     QFETCH(Action, action);
-    QFETCH(QStringList, said);
+    QFETCH(QStringList, expected);
     TForm1& f = program_->window();
     const ResultAnnouncer& announcer = program_->announcer();
+    // Each box stays open for several pauses, time enough to say anything
+    // that waited.
+    watcher_->answerAfter(int(3 * kPause.count()));
 
     f.zahl->selectAll();
     if (!typedFirst.isEmpty()) {
-        QTest::keyClicks(f.zahl, typedFirst);
+        type(f.zahl, typedFirst);
         QTRY_VERIFY(!announcer.waiting());
-        QCOMPARE(heard_, QStringList{QStringLiteral("Ergebnis %1").arg(f.erg->text())});
-        heard_.clear();
+        QCOMPARE(said(), QStringList{QStringLiteral("Ergebnis %1").arg(f.erg->text())});
     }
 
     switch (action) {
         case Action::typeFast:
             f.zahl->selectAll();
-            QTest::keyClicks(f.zahl, QStringLiteral("2026"));
+            type(f.zahl, QStringLiteral("2026"));
             break;
         case Action::typeFastThenFail:
-            QTest::keyClicks(f.zahl, QStringLiteral("0G"));
+            type(f.zahl, QStringLiteral("0G"));
             QCOMPARE(watcher_->boxes().size(), 1);
             break;
+        case Action::digitThenBackspace:
+            type(f.zahl, QStringLiteral("1"));
+            key(f.zahl, Qt::Key_Backspace);
+            break;
         case Action::stepTargetBase:
+        case Action::stepTargetBaseAndBack:
             f.SpinEdit2->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(f.SpinEdit2, Qt::Key_Up);
+            key(f.SpinEdit2, Qt::Key_Up);
+            if (action == Action::stepTargetBaseAndBack) {
+                key(f.SpinEdit2, Qt::Key_Down);
+            }
             break;
         case Action::typeTargetBase:
             f.SpinEdit2->setFocus(Qt::TabFocusReason);
             QTest::keyClick(f.SpinEdit2, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(f.SpinEdit2, QStringLiteral("10"));
+            type(f.SpinEdit2, QStringLiteral("10"));
             break;
         case Action::umrechnen:
-            QTest::keyClick(f.umrech, Qt::Key_Space);
+            key(f.umrech, Qt::Key_Space);
             break;
         case Action::typeThenEnterErgebnis:
-            QTest::keyClicks(f.zahl, QStringLiteral("2026"));
+            type(f.zahl, QStringLiteral("2026"));
             QVERIFY(announcer.waiting());
             f.erg->setFocus(Qt::TabFocusReason);
             break;
@@ -141,9 +272,70 @@ void TestResultAnnouncer::saysTheLastNewResultOnce() {
             f.SpinEdit2->setValue(8);
             QCOMPARE(f.erg->text(), QStringLiteral("3752"));
             break;
+        case Action::typeThenInformation:
+            f.zahl->selectAll();
+            type(f.zahl, QStringLiteral("99"));
+            key(f.zahl, Qt::Key_F1);
+            QCOMPARE(watcher_->boxes().size(), 1);
+            break;
+        case Action::typeThenOtherWindow: {
+            f.zahl->selectAll();
+            type(f.zahl, QStringLiteral("99"));
+            QWidget other;
+            QVERIFY(showActive(other));
+            QTest::qWait(int(3 * kPause.count()));
+            QVERIFY(announcer.waiting());
+            f.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+            break;
+        }
     }
     QTRY_VERIFY(!announcer.waiting());
-    QCOMPARE(heard_, said);
+    // Several pauses more: anything said twice, or late, would be said by now.
+    QTest::qWait(int(3 * kPause.count()));
+    QCOMPARE(said(), expected);
+}
+
+void TestResultAnnouncer::nothingForWhatStaysTheSame_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArrayList>("quiet");
+    QTest::addColumn<QByteArrayList>("changed");
+
+    const QByteArrayList selectors{"SpinEdit1", "Label12", "SpinEdit2", "Label13"};
+    const QByteArrayList results{"erg", "Bin"};
+    QTest::newRow("a leading zero") << "0" << selectors + results << QByteArrayList{"zahl"};
+    QTest::newRow("a new result") << "9" << selectors << QByteArrayList{"zahl", "erg", "Bin"};
+}
+
+// Typing into zahl, at its start, after 2026 was converted: a reader hears
+// of the controls that changed, and of none other.
+void TestResultAnnouncer::nothingForWhatStaysTheSame() {
+    QFETCH(QString, typed);
+    QFETCH(QByteArrayList, quiet);
+    QFETCH(QByteArrayList, changed);
+    TForm1& f = program_->window();
+    f.zahl->selectAll();
+    type(f.zahl, QStringLiteral("2026"));
+    QTRY_VERIFY(!program_->announcer().waiting());
+    key(f.zahl, Qt::Key_Home);
+    told().clear();
+
+    type(f.zahl, typed);
+    QTRY_VERIFY(!program_->announcer().waiting());
+    const auto heardOf = [&f](const QByteArray& name) {
+        const QObject* object = control(f, name);
+        return std::any_of(told().cbegin(), told().cend(),
+                           [object](const Told& event) { return event.object == object; });
+    };
+    for (const QByteArray& name : quiet) {
+        if (heardOf(name)) {
+            QFAIL(qPrintable(
+                QStringLiteral("told of %1, which did not change").arg(QLatin1String(name))));
+        }
+    }
+    for (const QByteArray& name : changed) {
+        QVERIFY2(heardOf(name), name.constData());
+    }
 }
 
 QUORVANE_TEST_CLASS(TestResultAnnouncer)

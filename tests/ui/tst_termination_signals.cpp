@@ -49,7 +49,8 @@ void TestTerminationSignals::closesTheProgram() {
     TForm1& f = program.window();
     int requests = 0;
     onEachConvertingEvent(f, &program, [&requests] { ++requests; });
-    const TerminationSignals termination;
+    TerminationSignals termination;
+    termination.watch();
     QVERIFY(showActive(f));
     QTest::keyClicks(f.zahl, QStringLiteral("25"));
     const QString erg = f.erg->text();

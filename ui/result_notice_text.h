@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QAccessibleObject>
+#include <QString>
+
+class ResultNotice;
+
+// The text of a ResultNotice, as a label inside it: a braille display, and a
+// reader's list of notifications, show the labels a notification holds, and
+// not its own name.
+class ResultNoticeText : public QAccessibleObject {
+  public:
+    // `holder` stands for the text in Qt's registry; the text goes with it.
+    ResultNoticeText(QObject* holder, const ResultNotice& notice);
+
+    void setMessage(const QString& message) { message_ = message; }
+
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QString text(QAccessible::Text type) const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+
+  private:
+    const ResultNotice& notice_;
+    QString message_;
+};
