@@ -8,7 +8,7 @@
 ResultNotice::ResultNotice(QObject* holder, QWidget* window)
     : QAccessibleObject(holder),
       window_(window),
-      text_(new ResultNoticeText(new QObject(holder), *this)) {
+      text_(new ResultNoticeText(new QObject(holder), this)) {
     // Qt's registry owns it from here and deletes it with its holder, a
     // child of the notice's.
     QAccessible::registerAccessibleInterface(text_);

@@ -1,16 +1,14 @@
 #include "result_notice_text.h"
 
-#include "result_notice.h"
-
-ResultNoticeText::ResultNoticeText(QObject* holder, const ResultNotice& notice)
+ResultNoticeText::ResultNoticeText(QObject* holder, QAccessibleInterface* notice)
     : QAccessibleObject(holder), notice_(notice) {}
 
 QWindow* ResultNoticeText::window() const {
-    return notice_.window();
+    return notice_->window();
 }
 
 QAccessibleInterface* ResultNoticeText::parent() const {
-    return const_cast<ResultNotice*>(&notice_);
+    return notice_;
 }
 
 QAccessibleInterface* ResultNoticeText::child(int /*index*/) const {

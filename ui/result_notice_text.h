@@ -3,15 +3,14 @@
 #include <QAccessibleObject>
 #include <QString>
 
-class ResultNotice;
-
 // The text of a ResultNotice, as a label inside it: a braille display, and a
 // reader's list of notifications, show the labels a notification holds, and
 // not its own name.
 class ResultNoticeText : public QAccessibleObject {
   public:
     // `holder` stands for the text in Qt's registry; the text goes with it.
-    ResultNoticeText(QObject* holder, const ResultNotice& notice);
+    // `notice` is the notification that holds it.
+    ResultNoticeText(QObject* holder, QAccessibleInterface* notice);
 
     void setMessage(const QString& message) { message_ = message; }
 
@@ -25,6 +24,6 @@ class ResultNoticeText : public QAccessibleObject {
     QAccessible::State state() const override;
 
   private:
-    const ResultNotice& notice_;
+    QAccessibleInterface* notice_;
     QString message_;
 };
