@@ -115,6 +115,19 @@ for file in usr/bin/quorvane usr/share/applications/quorvane.desktop \
     usr/share/man/man1/quorvane.1.gz; do
     [ -f "$root/$file" ] || fail "$file missing from the package: $(dpkg-deb -c "$deb")"
 done
+# The release date, kept once, as each document writes it: the changelog's
+# with the right day of the week, the manual page's month and year.
+released=$(sed -n 's/.*<release version="[^"]*" date="\([0-9-]*\)".*/\1/p' \
+    "$root/usr/share/metainfo/io.github.quorvane.Quorvane.metainfo.xml")
+[ -n "$released" ] || fail "no release date in the AppStream data"
+changelog_date=$(zcat "$root/usr/share/doc/quorvane/changelog.gz" | sed -n 's/^ -- .*>  //p')
+expected=$(LC_ALL=C date -u -d "$released 12:00" '+%a, %d %b %Y %H:%M:%S +0000')
+[ "$changelog_date" = "$expected" ] ||
+    fail "the changelog gives the date '$changelog_date', the AppStream data $released"
+page_date=$(zcat "$root/usr/share/man/man1/quorvane.1.gz" | sed -n 's/^\.TH [^"]*"\([^"]*\)".*/\1/p')
+expected=$(LC_ALL=C date -u -d "$released 12:00" '+%B %Y')
+[ "$page_date" = "$expected" ] ||
+    fail "the manual page gives the date '$page_date', the AppStream data $released"
 for size in 16 32; do
     grep -q "PNG image data, $size x $size" \
         <<<"$(file "$root/usr/share/icons/hicolor/${size}x$size/apps/quorvane.png")" ||
