@@ -28,7 +28,7 @@ mkdir -p "$readme/home"
 readme_blocks "$source_dir/README.md" "$readme"
 check_readme_presets "$source_dir"
 copy_sources "$source_dir" "$readme/copy"
-commit_time=$(git -C "$source_dir" log -1 --format=%ct)
+commit_time=$(git -C "$source_dir" log -1 --format=%ct) || fail "git reads no commit in $source_dir"
 SOURCE_DATE_EPOCH=$commit_time CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) \
     setsid bash -c 'cd "$1/copy" && HOME="$1/home" bash -euo pipefail "$1/readme.build"' \
     build "$readme" >"$scratch/again.log" 2>&1 &
