@@ -45,24 +45,13 @@ fi
 
 # The Debian mirror this machine already uses, read from its apt sources: the
 # first one that serves the machine's own release's main archive.
-debian_mirror() {
-    local own
-    own=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    {
-        # One-line format: deb [options] URI SUITE COMPONENTS...
-        grep -hsE '^[[:space:]]*deb[[:space:]]' /etc/apt/sources.list /etc/apt/sources.list.d/*.list |
-            sed -E 's/\[[^]]*\]//' | awk -v own="$own" '$3 == own { print $2 }'
-        # deb822 format: a stanza with URIs: and Suites: naming the release.
-        awk -v own="$own" '
-            /^[[:space:]]*$/ { if (uri != "" && suites) print uri; uri = ""; suites = 0; next }
-            /^URIs:/ { uri = $2 }
-            /^Suites:/ { for (i = 2; i <= NF; i++) if ($i == own) suites = 1 }
-            END { if (uri != "" && suites) print uri }' /etc/apt/sources.list.d/*.sources 2>/dev/null
-    } | grep -v -- '-security' | head -n 1
-}
-mirror=$(debian_mirror)
+source "$repo/scripts/debian_mirror.sh"
+own_release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+mirror=$(debian_mirror "$own_release")
 if [ -z "$mirror" ]; then
-    echo "No Debian mirror found in the apt sources of this machine." >&2
+    echo "No Debian mirror for this machine's release (${own_release:-unknown}) in its apt" \
+        "sources: /etc/apt/sources.list, /etc/apt/sources.list.d/*.list or *.sources." >&2
+    echo "debootstrap takes its packages from one; add one to those sources." >&2
     exit 1
 fi
 
@@ -106,6 +95,13 @@ for stream in 0:stdin 1:stdout 2:stderr; do
 done
 mount --bind "$cache/apt" "$root/var/cache/apt/archives"
 
+# Under su the checkout may belong to another user, and git refuses to read
+# another user's repository ("dubious ownership"; for the clone, its .git
+# folder's too) unless told it is safe: a scratch global configuration, read
+# only by this run's git calls on this checkout, says so, and root's own
+# stays as it is.
+export GIT_CONFIG_GLOBAL=$work/gitconfig
+git config --global --add safe.directory '*'
 echo "== Cloning $(git -C "$repo" rev-parse --short "$commit")"
 git clone -q --no-hardlinks "$repo" "$root/root/quorvane"
 git -C "$root/root/quorvane" checkout -q --detach "$(git -C "$repo" rev-parse "$commit")"

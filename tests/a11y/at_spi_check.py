@@ -239,6 +239,9 @@ def check_attribute_runs(name, field, shown, background):
         attributes, start, end = ask(
             f"{name}: run at {offset}", Atspi.Text.get_attribute_run, field, offset, True
         )
+        # A run that does not reach beyond the offset would be read for ever.
+        if end <= offset:
+            fail(f"{name}: reading on from {offset}, the run is {start}..{end}")
         read.append(Atspi.Text.get_text(field, start, end))
         offset = end
         look = (attributes.get("fg-color"), attributes.get("bg-color"))

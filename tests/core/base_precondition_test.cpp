@@ -11,11 +11,9 @@
 namespace quorvane {
 namespace {
 
-#ifdef NDEBUG
-TEST(BasePrecondition, CheckedInBuildsWithAssertions) {
-    GTEST_SKIP() << "assertions are compiled out";
-}
-#else
+// Builds without assertions (NDEBUG) have nothing to check here, and list no
+// test that would only skip.
+#ifndef NDEBUG
 TEST(BasePrecondition, EveryOperationRefusesABaseOutsideTwoToThirtySix) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const std::int32_t basis : {-1, 0, 1, 37}) {

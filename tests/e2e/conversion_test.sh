@@ -79,11 +79,14 @@ type_into 100 190 "7_"
 box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Error$' | head -n 1) ||
     fail "no error box for an invalid digit"
 xdotool windowactivate --sync "$box" key Return
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Error$' >/dev/null || break
+# A box that shows in its place comes from a second conversion of the same
+# keystroke, and would come again after each closing.
+deadline=$((SECONDS + 5))
+while open=$(xdotool search --onlyvisible --name '^Error$'); do
+    grep -qvx "$box" <<<"$open" && fail "a second error box opened as the first closed"
+    [ "$SECONDS" -lt "$deadline" ] || fail "the error box is still open"
     sleep 0.05
 done
-xdotool search --onlyvisible --name '^Error$' >/dev/null && fail "the error box is still open"
 # The window manager hands the activation back to the window; the program
 # asks for nothing.
 for _ in $(seq 100); do

@@ -4,7 +4,10 @@
 # and the .deb that CPack makes from the build: its name, its dependencies,
 # its files, that the same sources give the same bytes in another folder at
 # another time, and that the program in it starts, shows its window and ends
-# cleanly when told to.
+# cleanly when told to. The package made again elsewhere is made by the
+# README's commands, which the test runs as written: building, packing,
+# installing and removing the package (as root, where no package quorvane is
+# installed already), and installing into a prefix and removing from there.
 # Usage: package_test.sh PROGRAM BUILD_DIR VERSION [HARDENING_FLAG...]
 # where each HARDENING_FLAG is one the build gives every source of ours.
 set -euo pipefail
@@ -12,13 +15,23 @@ program=$1 build=$2 version=$3
 hardening_flags=("${@:4}")
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 source "$(dirname "$0")/../e2e/harness.sh"
+source "$(dirname "$0")/readme_installing.sh"
 
-# The same package again as users make it: the release preset built in
-# another folder, a while later, and packed there; its bytes must be those of
-# the package made below from the build given. It builds while the checks
-# run, in a session of its own, so that an early failure ends the whole build.
-setsid bash -c 'cd "$1" && cmake --preset release -B "$2" && cmake --build "$2" -j "$(nproc)"' \
-    build "$source_dir" "$scratch/again" >"$scratch/again.log" 2>&1 &
+# The same package again as users make it, by the README's commands: the
+# release preset built in a copy of the sources, a while later, and packed
+# there; its bytes must be those of the package made below from the build
+# given. The time stamps are the commit's, as CPack takes them from git in
+# the sources. It builds while the checks run, in a session of its own, so
+# that an early failure ends the whole build.
+readme=$scratch/readme
+mkdir -p "$readme/home"
+readme_blocks "$source_dir/README.md" "$readme"
+check_readme_presets "$source_dir"
+copy_sources "$source_dir" "$readme/copy"
+commit_time=$(git -C "$source_dir" log -1 --format=%ct) || fail "git reads no commit in $source_dir"
+SOURCE_DATE_EPOCH=$commit_time CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) \
+    setsid bash -c 'cd "$1/copy" && HOME="$1/home" bash -euo pipefail "$1/readme.build"' \
+    build "$readme" >"$scratch/again.log" 2>&1 &
 again_pid=$!
 trap 'stop_groups TERM $again_pid; cleanup' EXIT
 
@@ -76,9 +89,10 @@ deb=$scratch/package/quorvane_${version}_$(dpkg --print-architecture).deb
 again_status=0
 wait "$again_pid" || again_status=$?
 again_pid=""
-[ "$again_status" -eq 0 ] && (cd "$scratch/again" && cpack -G DEB -B "$scratch/package-again") \
-    >>"$scratch/again.log" 2>&1 || fail "the second build: $(cat "$scratch/again.log")"
-again=$scratch/package-again/$(basename "$deb")
+[ "$again_status" -eq 0 ] ||
+    fail "the README's build block: $(cat "$readme/readme.build") -> $(tail -n 30 "$scratch/again.log")"
+again=$readme/copy/build-release/$(basename "$deb")
+[ -f "$again" ] || fail "the README's build block made no $(basename "$again")"
 cmp "$deb" "$again" >"$scratch/cmp" ||
     fail "the package from another folder differs: $(cat "$scratch/cmp"); members: $(ar tv "$deb") / $(ar tv "$again")"
 
@@ -121,6 +135,19 @@ for file in usr/bin/quorvane usr/share/applications/quorvane.desktop \
     usr/share/man/man1/quorvane.1.gz; do
     [ -f "$root/$file" ] || fail "$file missing from the package: $(dpkg-deb -c "$deb")"
 done
+# The release date, kept once, as each document writes it: the changelog's
+# with the right day of the week, the manual page's month and year.
+released=$(sed -n 's/.*<release version="[^"]*" date="\([0-9-]*\)".*/\1/p' \
+    "$root/usr/share/metainfo/io.github.quorvane.Quorvane.metainfo.xml")
+[ -n "$released" ] || fail "no release date in the AppStream data"
+changelog_date=$(zcat "$root/usr/share/doc/quorvane/changelog.gz" | sed -n 's/^ -- .*>  //p')
+expected=$(LC_ALL=C date -u -d "$released 12:00" '+%a, %d %b %Y %H:%M:%S +0000')
+[ "$changelog_date" = "$expected" ] ||
+    fail "the changelog gives the date '$changelog_date', the AppStream data $released"
+page_date=$(zcat "$root/usr/share/man/man1/quorvane.1.gz" | sed -n 's/^\.TH [^"]*"\([^"]*\)".*/\1/p')
+expected=$(LC_ALL=C date -u -d "$released 12:00" '+%B %Y')
+[ "$page_date" = "$expected" ] ||
+    fail "the manual page gives the date '$page_date', the AppStream data $released"
 for size in 16 32; do
     grep -q "PNG image data, $size x $size" \
         <<<"$(file "$root/usr/share/icons/hicolor/${size}x$size/apps/quorvane.png")" ||
@@ -148,4 +175,32 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvane$' | he
 xdotool windowfocus --sync "$window"
 xdotool key alt+b
 expect_exit_0 "Alt+B"
-echo "PASS: hardening, validators, package, packaged program starts and ends"
+# The rest of the README's commands. What the build needs is installed here
+# already; the README must name each package that the scripts install for it.
+source "$source_dir/scripts/packages.sh"
+named=$(tr -s ' \\\n' '\n' <"$readme/readme.packages")
+for package in "${BUILD_PACKAGES[@]}" dpkg-dev file; do
+    grep -qxF -- "$package" <<<"$named" ||
+        fail "the README's list of what the build needs leaves out $package"
+done
+if [ "$(id -u)" -eq 0 ] &&
+    ! dpkg-query -W -f='${Status}' quorvane 2>/dev/null | grep -qE 'installed|config-files'; then
+    trap 'stop_groups TERM $again_pid; dpkg -P quorvane >/dev/null 2>&1; cleanup' EXIT
+    run_readme_block "$readme" install
+    [ "$(/usr/bin/quorvane --version)" = "Quorvane $version" ] ||
+        fail "the package installed by the README's commands: $(/usr/bin/quorvane --version 2>&1)"
+    run_readme_block "$readme" remove
+    [ ! -e /usr/bin/quorvane ] || fail "the README's remove block left /usr/bin/quorvane"
+else
+    echo "Not run here, where it takes root and no package quorvane installed: the README's install and remove blocks"
+fi
+run_readme_block "$readme" prefix
+manifest=$readme/copy/build-release/install_manifest.txt
+grep -qx "$readme/home/.local/bin/quorvane" "$manifest" ||
+    fail "the README's prefix block installed no ~/.local/bin/quorvane: $(cat "$manifest")"
+[ -x "$readme/home/.local/bin/quorvane" ] || fail "no ~/.local/bin/quorvane after the README's prefix block"
+run_readme_block "$readme" unprefix
+while IFS= read -r file; do
+    [ ! -e "$file" ] || fail "the README's removal from the prefix left $file"
+done <"$manifest"
+echo "PASS: hardening, validators, package, packaged program starts and ends; the README's commands"

@@ -15,12 +15,21 @@ std::u16string slice(std::u16string_view text, TextPiece p) {
         text.substr(static_cast<std::size_t>(p.start), static_cast<std::size_t>(p.end - p.start)));
 }
 
-// The pieces of `unit` read one after the other from the text's start.
+// The pieces of `unit` read one after the other from the text's start. A
+// piece that does not start beyond the one before it ends the reading with a
+// failure: read on, it would be read for ever.
 std::vector<std::u16string> readPieceByPiece(std::u16string_view text, TextUnit unit) {
     const TextPieces pieces(text);
     std::vector<std::u16string> read;
-    for (TextPiece p = pieces.at(0, unit); p.end > p.start; p = pieces.after(p.start, unit)) {
+    for (TextPiece p = pieces.at(0, unit); p.end > p.start;) {
         read.push_back(slice(text, p));
+        const TextPiece next = pieces.after(p.start, unit);
+        if (next.end > next.start && next.start <= p.start) {
+            ADD_FAILURE() << "after the piece " << p.start << ".." << p.end << " comes "
+                          << next.start << ".." << next.end;
+            break;
+        }
+        p = next;
     }
     return read;
 }

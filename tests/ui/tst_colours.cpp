@@ -540,8 +540,13 @@ void TestColours::focusShowsOnTheFields() {
 // states, so a screen that only states it leaves the window at 1.
 void TestColours::followsAMoveBetweenScreens() {
     const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
-        QSKIP("needs two screens of different device pixel ratios");
+    if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio()) {
+        QStringList ratios;
+        for (const QScreen* screen : screens) ratios << QString::number(screen->devicePixelRatio());
+        QFAIL(qPrintable(QStringLiteral("needs two screens of different device pixel ratios, has "
+                                        "screens of the ratios %1")
+                             .arg(ratios.join(QStringLiteral(", ")))));
+    }
     Program program;
     TForm1& form = program.window();
     QVERIFY(showActive(form));

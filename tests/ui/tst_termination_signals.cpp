@@ -71,11 +71,24 @@ void TestTerminationSignals::closesTheProgram() {
         std::raise(signal);
     });
     signalWhenReady.start(5);
+    // A box the signal leaves open would hold the test in its event loop for
+    // ever; after 5 s it is closed here, and the test fails.
+    bool boxLeftOpen = false;
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, [&boxLeftOpen] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            boxLeftOpen = true;
+            box->done(0);
+        }
+    });
+    giveUp.start(5000);
     if (!typed.isEmpty()) {
         QTest::keyClicks(f.zahl, typed);
     } else if (key != 0) {
         QTest::keyClick(f.zahl, static_cast<Qt::Key>(key));
     }
+    QVERIFY2(!boxLeftOpen, "the box stayed open after the signal and was closed after 5 s");
 
     QTRY_VERIFY(!f.isVisible());
     QCOMPARE(boxSeen, !typed.isEmpty() || key != 0);
