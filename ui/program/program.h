@@ -3,8 +3,7 @@
 // The program's start and its process, this folder: main() catches the
 // session's signals, answers the command line (CommandLine), checks the
 // display (DisplayCheck) and makes the application; Program puts the window
-// and the conversion together; the message boxes; the end on a signal
-// (TerminationSignals).
+// and the conversion together; the end on a signal (TerminationSignals).
 
 #include <QObject>
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The window and its controls, this folder: TForm1, the widget classes of
-// its controls, and the window as the conversion's view (FormView).
+// its controls, the window as the conversion's view (FormView), and the
+// message boxes it shows (MessageBox).
 //
 // The program's one window: its 21 controls at their fixed places, which
 // follow the right edge as the window grows wider, their texts and colours
