@@ -15,11 +15,11 @@
 
 #include "contrast.h"
 #include "pictures.h"
-#include "pictures/umrech_glyph.xpm"
-#include "pictures/umrech_glyph_1_25x.xpm"
-#include "pictures/umrech_glyph_1_5x.xpm"
-#include "pictures/umrech_glyph_1_75x.xpm"
-#include "pictures/umrech_glyph_2x.xpm"
+#include "umrech_glyph.xpm"
+#include "umrech_glyph_1_25x.xpm"
+#include "umrech_glyph_1_5x.xpm"
+#include "umrech_glyph_1_75x.xpm"
+#include "umrech_glyph_2x.xpm"
 #include "test_classes.h"
 
 namespace {

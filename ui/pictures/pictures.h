@@ -1,5 +1,9 @@
 #pragma once
 
+// The pictures, this folder: the drawings compiled in, the icon engine that
+// serves every device pixel ratio, the controls that show them (Picture,
+// GlyphButton), and the contrast rule that chooses their colours.
+
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>

@@ -1,5 +1,11 @@
 #pragma once
 
+// What screen readers and braille displays are told, this folder: the text
+// fields' accessible interface (EditFieldAccessible) with the pieces of text
+// a reader asks for (TextPieces), and each new result (ResultAnnouncer, and
+// before Qt 6.8 the notification ResultNotice that stands in for an
+// announcement).
+
 #include <QAccessibleWidget>
 
 class EditField;

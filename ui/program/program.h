@@ -1,5 +1,10 @@
 #pragma once
 
+// The program's start and its process, this folder: main() catches the
+// session's signals, answers the command line (CommandLine), checks the
+// display (DisplayCheck) and makes the application; Program puts the window
+// and the conversion together; the end on a signal (TerminationSignals).
+
 #include <QObject>
 
 #include <chrono>
