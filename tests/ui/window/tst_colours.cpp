@@ -10,7 +10,7 @@
 //
 // To draw the reference anew after a deliberate change of the window's look,
 // run from the top folder on the offscreen platform (QT_QPA_PLATFORM=offscreen):
-//   QUORVANE_WRITE_REFERENCE=1 build/tests/ui/tst_colours lightWindowAsBefore
+//   QUORVANE_WRITE_REFERENCE=1 build/tests/ui/quorvane_ui_tests TestColours lightWindowAsBefore
 // QUORVANE_SAVE_GRABS=FOLDER keeps each window whose contrasts a test reads
 // as FOLDER/<test>.png, to look at.
 
