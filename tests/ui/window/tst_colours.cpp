@@ -278,13 +278,10 @@ void TestColours::legibleUnderTheSchemeInEffect() {
     expectLegible(program.window(), grabWithResults(program));
 }
 
-// A dark palette with each style that draws with the palette it is given;
-// the light Adwaita style paints its buttons in its own light colours.
+// A dark palette with each style users choose from.
 void TestColours::legibleUnderADarkPalette_data() {
     QTest::addColumn<QByteArray>("style");
-    for (const QByteArray& style :
-         {QByteArray("Fusion"), QByteArray("Windows"), QByteArray("Adwaita-Dark")})
-        QTest::newRow(style.constData()) << style;
+    for (const QByteArray& style : shippedStyles()) QTest::newRow(style.constData()) << style;
 }
 
 void TestColours::legibleUnderADarkPalette() {
