@@ -3,9 +3,9 @@
 # keeps in pid, the window manager and the server, and removes the folder.
 
 scratch=$(mktemp -d)
-pid="" wm_pid="" xvfb_pid=""
+pid="" wm_pid="" xvfb_pid="" silent_pid=""
 cleanup() {
-    kill $pid $wm_pid $xvfb_pid 2>/dev/null || true
+    kill $pid $wm_pid $xvfb_pid $silent_pid 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -27,6 +27,19 @@ stop_groups() {
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+# start_silent_display: starts a display that takes a connection and never
+# answers (silent_display.py) and sets silent to its name.
+start_silent_display() {
+    python3 "$(dirname "${BASH_SOURCE[0]}")/silent_display.py" >"$scratch/silent" &
+    silent_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$scratch/silent" ] && break
+        sleep 0.05
+    done
+    silent=$(cat "$scratch/silent")
+    [ -n "$silent" ] || fail "the silent display did not start"
 }
 
 # start_xvfb [XVFB_OPTION...]: starts a virtual X server on a display it picks

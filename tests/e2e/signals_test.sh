@@ -23,15 +23,7 @@ ignores() { signal_bit SigIgn "$1" "$2"; }
 
 # A display that never answers holds the program inside its start, before
 # any window: each signal ends it there with 0, once it catches them.
-python3 "$here/silent_display.py" >"$scratch/silent" &
-silent_pid=$!
-trap 'kill $silent_pid 2>/dev/null; cleanup' EXIT
-for _ in $(seq 100); do
-    [ -s "$scratch/silent" ] && break
-    sleep 0.05
-done
-silent=$(cat "$scratch/silent")
-[ -n "$silent" ] || fail "the silent display did not start"
+start_silent_display
 for signal in TERM INT HUP; do
     DISPLAY=$silent env --default-signal=INT "$program" 2>"$scratch/stderr" &
     pid=$!

@@ -118,14 +118,7 @@ grep -qF "Quorvane findet die Qt-Plattform „foo“ nicht" "$scratch/err" ||
     fail "$case_name: $(cat "$scratch/err")"
 
 # A display that takes the connection and never answers: given up on.
-python3 "$here/silent_display.py" >"$scratch/silent" &
-silent_pid=$!
-trap 'kill $silent_pid 2>/dev/null; cleanup' EXIT
-for _ in $(seq 100); do
-    [ -s "$scratch/silent" ] && break
-    sleep 0.05
-done
-silent=$(cat "$scratch/silent")
+start_silent_display
 run "a display that never answers" DISPLAY="$silent" --
 expect 1 err "$needs, aber die Anzeige „$silent“ antwortet nicht."
 echo "PASS: no display, a dead or silent display, unknown platforms, --help and --version, arguments it does not take"

@@ -51,21 +51,12 @@ void EditField::focusOutEvent(QFocusEvent* event) {
     emit left();
 }
 
-// A field lower than the style would make it keeps a frame (LowFrame);
-// whether it has to paint it changes only with these.
+// A field lower than the style would make it keeps a frame (LowFrame).
 bool EditField::event(QEvent* event) {
     const bool handled = QLineEdit::event(event);
-    switch (event->type()) {
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::StyleChange:
-        case QEvent::PaletteChange:
-        case QEvent::FontChange:
-            ownFrame_ = LowFrame::needed(*this, sizeHint().height(),
-                                         std::bind_front(&EditField::drawPanel, this));
-            break;
-        default:
-            break;
+    if (LowFrame::mayChange(event->type())) {
+        ownFrame_ = LowFrame::needed(*this, sizeHint().height(),
+                                     std::bind_front(&EditField::drawPanel, this));
     }
     return handled;
 }

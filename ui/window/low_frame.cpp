@@ -80,6 +80,19 @@ void strengthen(QImage& panel, const QPalette& palette) {
 
 namespace LowFrame {
 
+bool mayChange(QEvent::Type type) {
+    switch (type) {
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::StyleChange:
+        case QEvent::PaletteChange:
+        case QEvent::FontChange:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool needed(const QWidget& control, int ordinaryHeight, const DrawPanel& drawPanel) {
     return ordinaryHeight > control.height() && !framed(control, control.height(), drawPanel) &&
            framed(control, ordinaryHeight, drawPanel);

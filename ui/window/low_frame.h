@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QPalette>
 #include <QRect>
 
@@ -23,6 +24,10 @@ namespace LowFrame {
 // `rect` of `painter` in `palette`.
 using DrawPanel =
     std::function<void(QPainter* painter, const QRect& rect, const QPalette& palette)>;
+
+// Whether an event of `type` to a control may change whether it needs to
+// paint its frame itself: a new size, style, palette or font, or its showing.
+bool mayChange(QEvent::Type type);
 
 // Whether the style leaves out the frame of `control` at its height but
 // draws one at `ordinaryHeight`.

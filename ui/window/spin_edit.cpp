@@ -101,33 +101,23 @@ void SpinEdit::reportTextChange() {
     emit changed();
 }
 
-// A selector lower than the style would make it keeps a frame (LowFrame);
-// whether it has to paint it changes only with these. Its field then lets
-// the face show through instead of filling its own box, which would cover
-// the frame's left end.
+// A selector lower than the style would make it keeps a frame (LowFrame).
+// Its field then lets the face show through instead of filling its own box,
+// which would cover the frame's left end.
 bool SpinEdit::event(QEvent* event) {
     const bool handled = QSpinBox::event(event);
-    switch (event->type()) {
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::StyleChange:
-        case QEvent::PaletteChange:
-        case QEvent::FontChange: {
-            ownFrame_ = LowFrame::needed(*this, sizeHint().height(),
-                                         std::bind_front(&SpinEdit::drawPanel, this));
-            if (ownFrame_) {
-                QPalette field = palette();
-                field.setColor(QPalette::Base, Qt::transparent);
-                if (lineEdit()->palette() != field) {
-                    lineEdit()->setPalette(field);
-                }
-            } else if (lineEdit()->testAttribute(Qt::WA_SetPalette)) {
-                lineEdit()->setPalette(QPalette());
+    if (LowFrame::mayChange(event->type())) {
+        ownFrame_ = LowFrame::needed(*this, sizeHint().height(),
+                                     std::bind_front(&SpinEdit::drawPanel, this));
+        if (ownFrame_) {
+            QPalette field = palette();
+            field.setColor(QPalette::Base, Qt::transparent);
+            if (lineEdit()->palette() != field) {
+                lineEdit()->setPalette(field);
             }
-            break;
+        } else if (lineEdit()->testAttribute(Qt::WA_SetPalette)) {
+            lineEdit()->setPalette(QPalette());
         }
-        default:
-            break;
     }
     return handled;
 }

@@ -108,6 +108,19 @@ class ApplicationPalette {
     QPalette saved_ = QApplication::palette();
 };
 
+// The application in `style` (as set where empty), with the dark palette
+// where `dark`, for as long as it lives.
+class Scheme {
+  public:
+    Scheme(const QByteArray& style, bool dark) : style_(style) {
+        if (dark) palette_.emplace(darkPalette());
+    }
+
+  private:
+    ApplicationStyle style_;
+    std::optional<ApplicationPalette> palette_;
+};
+
 // The window painted at `ratio` with nothing to tell it so, as when the scale
 // of its screen changes on a Qt that sends no event for that.
 QImage renderUnannounced(TForm1& form, qreal ratio) {
@@ -386,9 +399,7 @@ void TestColours::picturesOnWhatTheStylePaints() {
     QFETCH(bool, dark);
     if (!style.isEmpty() && !styleInstalled(style))
         QSKIP("the style is not installed here (Debian: adwaita-qt6)");
-    const ApplicationStyle applied(style);
-    std::optional<ApplicationPalette> palette;
-    if (dark) palette.emplace(darkPalette());
+    const Scheme scheme(style, dark);
     Program program;
     TForm1& form = program.window();
     QVERIFY(showActive(form));
@@ -431,9 +442,7 @@ void TestColours::fieldsKeepAVisibleEdge() {
     QFETCH(bool, dark);
     if (!style.isEmpty() && !styleInstalled(style))
         QSKIP("the style is not installed here (Debian: adwaita-qt6)");
-    const ApplicationStyle applied(style);
-    std::optional<ApplicationPalette> palette;
-    if (dark) palette.emplace(darkPalette());
+    const Scheme scheme(style, dark);
     Program program;
     TForm1& form = program.window();
     QVERIFY(showActive(form));
@@ -483,9 +492,7 @@ void TestColours::focusShowsOnTheFields() {
     QFETCH(bool, dark);
     if (!style.isEmpty() && !styleInstalled(style))
         QSKIP("the style is not installed here (Debian: adwaita-qt6)");
-    const ApplicationStyle applied(style);
-    std::optional<ApplicationPalette> palette;
-    if (dark) palette.emplace(darkPalette());
+    const Scheme scheme(style, dark);
     Program program;
     TForm1& form = program.window();
     QVERIFY(showActive(form));
