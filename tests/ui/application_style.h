@@ -7,13 +7,19 @@
 #include <QStyleFactory>
 
 // The Qt styles Debian ships and users choose from, by the names
-// QStyleFactory knows them under: Qt's own and those of adwaita-qt6, which
-// is installed only where a test machine has it.
+// QStyleFactory knows them under: Qt's own, those of adwaita-qt6 and Plasma's
+// Breeze (kde-style-breeze, for Qt 6 from Debian 13 on), each tested only
+// where a test machine has it.
 inline const QList<QByteArray>& shippedStyles() {
-    static const QList<QByteArray> styles{"Fusion", "Windows", "Adwaita", "Adwaita-Dark",
-                                          "Adwaita-HighContrastInverse"};
+    static const QList<QByteArray> styles{
+        "Fusion", "Windows", "Adwaita", "Adwaita-Dark", "Adwaita-HighContrastInverse", "Breeze"};
     return styles;
 }
+
+// Why a test of a style that is not installed skips.
+inline constexpr const char* kStyleMissing =
+    "the style is not installed here (Debian: adwaita-qt6; Breeze for Qt 6: kde-style-breeze, "
+    "from Debian 13 on)";
 
 inline bool styleInstalled(const QByteArray& name) {
     return QStyleFactory::keys().contains(QString::fromLatin1(name), Qt::CaseInsensitive);

@@ -283,8 +283,7 @@ void TestColours::legibleUnderTheSchemeInEffect_data() {
 
 void TestColours::legibleUnderTheSchemeInEffect() {
     QFETCH(QByteArray, style);
-    if (!style.isEmpty() && !styleInstalled(style))
-        QSKIP("the style is not installed here (Debian: adwaita-qt6)");
+    if (!style.isEmpty() && !styleInstalled(style)) QSKIP(kStyleMissing);
     const ApplicationStyle applied(style);
     Program program;
     QVERIFY(showActive(program.window()));
@@ -299,7 +298,7 @@ void TestColours::legibleUnderADarkPalette_data() {
 
 void TestColours::legibleUnderADarkPalette() {
     QFETCH(QByteArray, style);
-    if (!styleInstalled(style)) QSKIP("the style is not installed here (Debian: adwaita-qt6)");
+    if (!styleInstalled(style)) QSKIP(kStyleMissing);
     const ApplicationStyle applied(style);
     const ApplicationPalette dark(darkPalette());
     Program program;
@@ -397,8 +396,7 @@ void TestColours::picturesOnWhatTheStylePaints_data() {
 void TestColours::picturesOnWhatTheStylePaints() {
     QFETCH(QByteArray, style);
     QFETCH(bool, dark);
-    if (!style.isEmpty() && !styleInstalled(style))
-        QSKIP("the style is not installed here (Debian: adwaita-qt6)");
+    if (!style.isEmpty() && !styleInstalled(style)) QSKIP(kStyleMissing);
     const Scheme scheme(style, dark);
     Program program;
     TForm1& form = program.window();
@@ -440,8 +438,7 @@ void TestColours::fieldsKeepAVisibleEdge_data() {
 void TestColours::fieldsKeepAVisibleEdge() {
     QFETCH(QByteArray, style);
     QFETCH(bool, dark);
-    if (!style.isEmpty() && !styleInstalled(style))
-        QSKIP("the style is not installed here (Debian: adwaita-qt6)");
+    if (!style.isEmpty() && !styleInstalled(style)) QSKIP(kStyleMissing);
     const Scheme scheme(style, dark);
     Program program;
     TForm1& form = program.window();
@@ -490,8 +487,7 @@ void TestColours::focusShowsOnTheFields_data() {
 void TestColours::focusShowsOnTheFields() {
     QFETCH(QByteArray, style);
     QFETCH(bool, dark);
-    if (!style.isEmpty() && !styleInstalled(style))
-        QSKIP("the style is not installed here (Debian: adwaita-qt6)");
+    if (!style.isEmpty() && !styleInstalled(style)) QSKIP(kStyleMissing);
     const Scheme scheme(style, dark);
     Program program;
     TForm1& form = program.window();

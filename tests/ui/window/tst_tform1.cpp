@@ -492,7 +492,7 @@ void TestTForm1::boundsUnderEveryStyle_data() {
 // names under the selectors included; and each selector shows "36" whole.
 void TestTForm1::boundsUnderEveryStyle() {
     QFETCH(QByteArray, style);
-    if (!styleInstalled(style)) QSKIP("the style is not installed here (Debian: adwaita-qt6)");
+    if (!styleInstalled(style)) QSKIP(kStyleMissing);
     const ApplicationStyle applied(style);
     Program program;
     TForm1& form = program.window();
