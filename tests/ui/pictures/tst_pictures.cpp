@@ -15,12 +15,12 @@
 
 #include "contrast.h"
 #include "pictures.h"
+#include "test_classes.h"
 #include "umrech_glyph.xpm"
 #include "umrech_glyph_1_25x.xpm"
 #include "umrech_glyph_1_5x.xpm"
 #include "umrech_glyph_1_75x.xpm"
 #include "umrech_glyph_2x.xpm"
-#include "test_classes.h"
 
 namespace {
 
