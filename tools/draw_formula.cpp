@@ -98,17 +98,16 @@ constexpr TypeSizes kScales[] = {
 // it, one or two of them between whole scales, and every gap and the script
 // size grow by the scale, rounded.
 struct Layout {
-    explicit Layout(const TypeSizes& sizes) : quarters(sizes.quarters), sizes(sizes) {}
+    explicit Layout(const TypeSizes& sizes) : sizes(sizes) {}
 
-    int first(int index) const { return index * quarters / 4; }
-    int last(int index) const { return (index + 1) * quarters / 4 - 1; }
-    int size(int length) const { return (length * quarters + 2) / 4; }
+    int first(int index) const { return index * sizes.quarters / 4; }
+    int last(int index) const { return (index + 1) * sizes.quarters / 4 - 1; }
+    int size(int length) const { return (length * sizes.quarters + 2) / 4; }
 
-    int quarters;
     TypeSizes sizes;
     // The columns and rows that the device pixels of the last ones cover in part too.
-    int width = (kWidth * quarters + 3) / 4;
-    int height = (kHeight * quarters + 3) / 4;
+    int width = (kWidth * sizes.quarters + 3) / 4;
+    int height = (kHeight * sizes.quarters + 3) / 4;
     int inkLeft = first(kInkLeft);
     int inkRight = last(kInkRight);
     int upperTop = first(kUpperTop);
@@ -120,11 +119,7 @@ struct Layout {
     int termBottom = last(kTermBottom);
     int lowerTop = first(kLowerTop);
     int lowerBottom = last(kLowerBottom);
-    int limitSize = sizes.limit;
-    int lowerLimitSize = sizes.lowerLimit;
-    int letterSize = sizes.letter;
     int scriptSize = size(kScriptSize);
-    int starSize = sizes.star;
     int signGap = size(kSignGap);
     int starGap = size(kStarGap);
     int scriptGap = size(kScriptGap);
@@ -346,7 +341,7 @@ bool writeXpm(const Canvas& canvas, const QString& fileName) {
     QTextStream out(&file);
     const Layout& layout = canvas.layout();
     out << "/* XPM */\n";
-    if (layout.quarters == 4) {
+    if (layout.sizes.quarters == 4) {
         out << "/* sum of w_i * B^i for i = 0 .. n-1; drawn by tools/draw_formula.cpp */\n";
     } else {
         out << "/* sum of w_i * B^i for i = 0 .. n-1 at scale " << layout.sizes.name
@@ -398,8 +393,8 @@ int main(int argc, char* argv[]) {
 
     // Limits: upright at this size, an italic this small does not survive the
     // reduction to whole pixels.
-    const QFont limitFont = serif(l.limitSize, false);
-    const QFont lowerLimitFont = serif(l.lowerLimitSize, false);
+    const QFont limitFont = serif(l.sizes.limit, false);
+    const QFont lowerLimitFont = serif(l.sizes.lowerLimit, false);
     putLimit(canvas,
              {{text(QStringLiteral("n"), limitFont), 0, 0},
               {text(QString(QChar(0x2212)), limitFont), l.size(2), 0},
@@ -414,9 +409,9 @@ int main(int argc, char* argv[]) {
     // The term. The asterisk sits on the middle of the lower-case letters;
     // the index hangs down to the last row of the term and the exponent
     // reaches up to its first row.
-    const Ink w = text(QStringLiteral("w"), serif(l.letterSize, true, true));
-    const Ink b = text(QStringLiteral("B"), serif(l.letterSize, true, true));
-    const Ink star = text(QStringLiteral("*"), serif(l.starSize, false));
+    const Ink w = text(QStringLiteral("w"), serif(l.sizes.letter, true, true));
+    const Ink b = text(QStringLiteral("B"), serif(l.sizes.letter, true, true));
+    const Ink star = text(QStringLiteral("*"), serif(l.sizes.star, false));
     const Ink i = letterI(serif(l.scriptSize, true), l.size(1));
     const int xHeight = -w.top;
     std::vector<Piece> term{
