@@ -45,12 +45,18 @@ build-fuzz/fuzz/quorvane_konvert_fuzzer "$scratch/corpus" fuzz/corpus -seed=1 -m
     -artifact_prefix=build-fuzz/ >build-fuzz/fuzz.log 2>&1 &
 fuzz_pid=$!
 
+# The tests run as from the shell of an X11 desktop whose display is gone
+# and whose Qt settings point elsewhere: each sets up a world of its own, so
+# none may see the caller's.
+from_a_desktop=(env -u WAYLAND_DISPLAY DISPLAY=:1023 QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3
+    QT_STYLE_OVERRIDE=Windows QT_SCALE_FACTOR=1.5 XDG_CURRENT_DESKTOP=KDE)
+
 stage "The core's and the window's tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-ctest --preset sanitize
+"${from_a_desktop[@]}" ctest --preset sanitize
 
 stage "The program as shipped: its tools, end to end, accessibility, package"
 cmake --build --preset delivery -j "$jobs"
-ctest --preset delivery
+"${from_a_desktop[@]}" ctest --preset delivery
 
 stage "The fuzzing's result"
 fuzz_status=0
