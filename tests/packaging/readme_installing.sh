@@ -2,6 +2,8 @@
 # the test runs as written, each block from the top folder of a copy of the
 # sources, with a home folder of its own.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/readme_blocks.sh"
+
 # The blocks in the order the README gives them, each named by what it does
 # and known by its first line.
 readme_roles=(packages build install remove prefix unprefix)
@@ -17,19 +19,17 @@ declare -A readme_first_lines=(
 # "Installing" section into FOLDER/readme.ROLE, and fails unless the blocks
 # are those the test knows, in their order.
 readme_blocks() {
-    local count role i=0
-    count=$(awk -v folder="$2" '
-        /^## / { section = $0 == "## Installing"; block = 0; next }
-        section && /^    / { if (!block) block = ++count; print substr($0, 5) > (folder "/block." block); next }
-        { block = 0 }
-        END { print count + 0 }' "$1")
-    [ "$count" -eq ${#readme_roles[@]} ] ||
-        fail "the README's Installing section has $count command blocks, not the ${#readme_roles[@]} this test runs (${readme_roles[*]})"
+    local numbers=() role i=0
+    readme_command_blocks "$1" "$2/all"
+    mapfile -t numbers < <(awk -F '\t' '$2 == "## Installing" { print $1 }' "$2/all/blocks")
+    [ ${#numbers[@]} -eq ${#readme_roles[@]} ] ||
+        fail "the README's Installing section has ${#numbers[@]} command blocks, not the ${#readme_roles[@]} this test runs (${readme_roles[*]})"
     for role in "${readme_roles[@]}"; do
+        local block=$2/all/block.${numbers[i]}
         i=$((i + 1))
-        head -n 1 "$2/block.$i" | grep -qE "${readme_first_lines[$role]}" ||
-            fail "the README's Installing block $i, '$(head -n 1 "$2/block.$i")', is not the $role block this test runs"
-        mv "$2/block.$i" "$2/readme.$role"
+        head -n 1 "$block" | grep -qE "${readme_first_lines[$role]}" ||
+            fail "the README's Installing block $i, '$(head -n 1 "$block")', is not the $role block this test runs"
+        mv "$block" "$2/readme.$role"
     done
 }
 
