@@ -23,8 +23,8 @@ run_block() {
     stage "$2: $(paste -sd ';' "$1")"
     bash -euo pipefail "$1" >"$scratch/block.log" 2>&1 ||
         fail "the README's $2 failed: $(cat "$1") -> $(tail -n 30 "$scratch/block.log")"
-    # The tests' and benchmarks' summaries, or else the block's last lines.
-    grep -E '% tests passed|^Totals: |target <=' "$scratch/block.log" || tail -n 3 "$scratch/block.log"
+    # The tests' summaries and the benchmarks' rows, or else the block's last lines.
+    grep -E '% tests passed|^Totals: |^BM_|target <=' "$scratch/block.log" || tail -n 3 "$scratch/block.log"
 }
 
 # run_and_close LINE: runs the README's line ./run.sh, which builds the
