@@ -1,8 +1,9 @@
 #pragma once
 
-// The pictures, this folder: the drawings compiled in, the icon engine that
-// serves every device pixel ratio, the controls that show them (Picture,
-// GlyphButton), and the contrast rule that chooses their colours.
+// The pictures, this folder: the drawings compiled in (Pictures), the icon
+// engine that serves every device pixel ratio (ScaledIconEngine), and the
+// contrast of colours (Contrast), by which the pictures and the window above
+// them choose their colours.
 
 #include <QColor>
 #include <QIcon>

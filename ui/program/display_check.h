@@ -8,6 +8,9 @@
 // alone picks the platform (QT_QPA_PLATFORM, -platform, Wayland or X11); the
 // check only explains its failure, and costs nothing when a display answers.
 //
+// Whether a window manager runs on the display is not asked here but by the
+// message boxes, which need to know: WindowManager, in the window's part.
+//
 // Made just before the application object: until passed() it holds back
 // what Qt reports, so that a failed start shows the German line alone.
 // Only one may exist at a time.

@@ -8,10 +8,9 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
-#include <cstdlib>
+
+#include "window_manager.h"
 
 namespace {
 
@@ -37,25 +36,6 @@ void keepLinesWhole(QMessageBox& box) {
     label.setMinimumWidth(std::min(linesWidth, screenWidth - besides));
 }
 
-// The program's X connection; none elsewhere (Wayland, offscreen).
-xcb_connection_t* xConnection() {
-    // Qt's offscreen platform answers as X11 too, without an X connection.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-// Gives `window`, which shows, the X input focus; Qt then makes it the active
-// window. Qt asks a window manager for the activation wherever one has left
-// its list of features on the root window, also one that has ended, so it
-// does not do this itself there.
-void giveInputFocus(const QWidget& window) {
-    if (xcb_connection_t* connection = xConnection()) {
-        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
-                            static_cast<xcb_window_t>(window.winId()), XCB_CURRENT_TIME);
-        xcb_flush(connection);
-    }
-}
-
 // Gives a box the input focus once it shows, where no window manager does.
 class FocusWhenShown : public QObject {
   public:
@@ -68,7 +48,7 @@ class FocusWhenShown : public QObject {
         // Exposed is mapped, and a window must be mapped to take the focus.
         if (event->type() == QEvent::Expose && box_.windowHandle()->isExposed()) {
             watched->removeEventFilter(this);
-            giveInputFocus(box_);
+            WindowManager::giveInputFocus(box_);
         }
         return false;
     }
@@ -76,48 +56,6 @@ class FocusWhenShown : public QObject {
   private:
     QWidget& box_;
 };
-
-// The window that the property `atom` of `window` names; none where it names
-// none, or where `window` does not exist.
-xcb_window_t namedWindow(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t atom) {
-    const xcb_get_property_cookie_t asked =
-        xcb_get_property(connection, 0, window, atom, XCB_ATOM_WINDOW, 0, 1);
-    xcb_get_property_reply_t* property = xcb_get_property_reply(connection, asked, nullptr);
-    xcb_window_t named = XCB_WINDOW_NONE;
-    if (property != nullptr && property->type == XCB_ATOM_WINDOW &&
-        xcb_get_property_value_length(property) == sizeof(xcb_window_t)) {
-        named = *static_cast<const xcb_window_t*>(xcb_get_property_value(property));
-    }
-    std::free(property);
-    return named;
-}
-
-// Whether a window manager runs on the X display of `window`: it then names
-// a window of its own on the root window, which names itself the same way.
-// One that has ended leaves the root window's property behind, naming a
-// window that is gone. Elsewhere (Wayland, offscreen) the platform looks
-// after the activation itself, and the answer is yes.
-bool windowManagerRuns(const QWidget& window) {
-    xcb_connection_t* connection = xConnection();
-    if (connection == nullptr) {
-        return true;
-    }
-    static constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
-    const xcb_intern_atom_cookie_t atomAsked =
-        xcb_intern_atom(connection, 1, sizeof kName - 1, kName);
-    const xcb_query_tree_cookie_t treeAsked =
-        xcb_query_tree(connection, static_cast<xcb_window_t>(window.winId()));
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(connection, atomAsked, nullptr);
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, treeAsked, nullptr);
-    bool runs = false;
-    if (atom != nullptr && atom->atom != XCB_ATOM_NONE && tree != nullptr) {
-        const xcb_window_t check = namedWindow(connection, tree->root, atom->atom);
-        runs = check != XCB_WINDOW_NONE && namedWindow(connection, check, atom->atom) == check;
-    }
-    std::free(tree);
-    std::free(atom);
-    return runs;
-}
 
 // A window manager gives the activation back to the window under a closed
 // box; without one (a kiosk, a bare X server, one that has ended) the X
@@ -129,7 +67,7 @@ void handBackActivation(QWidget* window, bool managed) {
     if (window == nullptr || !window->isVisible() || managed) {
         return;
     }
-    giveInputFocus(*window->window());
+    WindowManager::giveInputFocus(*window->window());
 }
 
 }  // namespace
@@ -137,7 +75,7 @@ void handBackActivation(QWidget* window, bool managed) {
 void showMessage(QWidget* window, QMessageBox::Icon kind, const QString& text) {
     const QString title =
         kind == QMessageBox::Critical ? QStringLiteral("Error") : QStringLiteral("Information");
-    const bool managed = window == nullptr || windowManagerRuns(*window->window());
+    const bool managed = window == nullptr || WindowManager::runs(*window->window());
     {
         QMessageBox box(kind, title, text, QMessageBox::Ok, window);
         box.setTextFormat(Qt::PlainText);

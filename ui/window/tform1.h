@@ -1,8 +1,9 @@
 #pragma once
 
 // The window and its controls, this folder: TForm1, the widget classes of
-// its controls, the window as the conversion's view (FormView), and the
-// message boxes it shows (MessageBox).
+// its controls, the window as the conversion's view (FormView), the message
+// boxes it shows (showMessage), and what they ask the X display of its window
+// manager (WindowManager).
 //
 // The program's one window: its 21 controls at their fixed places, which
 // follow the right edge as the window grows wider, their texts and colours
