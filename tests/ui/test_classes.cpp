@@ -1,5 +1,8 @@
 #include "test_classes.h"
 
+#include <QRegularExpression>
+#include <QString>
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -13,7 +16,27 @@ std::map<std::string, test_classes::Runner>& runners() {
     return byName;
 }
 
+QtMessageHandler qtTestsHandler = nullptr;
+
+void dropPlatformNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg &&
+        text == QLatin1String("This plugin does not support propagateSizeHints()")) {
+        return;
+    }
+    qtTestsHandler(type, context, text);
+}
+
 }  // namespace
+
+void test_classes::failOnEveryWarning() {
+    // QtTest's own handler is in place from the first test function on.
+    static const bool dropping = [] {
+        qtTestsHandler = qInstallMessageHandler(dropPlatformNotice);
+        return true;
+    }();
+    (void)dropping;
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
 
 bool test_classes::add(const char* name, Runner run) {
     runners().emplace(name, run);

@@ -16,6 +16,14 @@ using Runner = int (*)(int argc, char** argv);
 // main, by QUORVANE_TEST_CLASS.
 bool add(const char* name, Runner run);
 
+// Fails the test function about to run, row by row, for every warning Qt
+// reports meanwhile but those it expects (QTest::ignoreMessage): a warning
+// is Qt saying that something went wrong. Each class calls it in its init().
+// One warning is the test platform's own and no fault, and is dropped before
+// QtTest sees it: offscreen has no window manager to tell a window's size
+// limits to, and says so each time a window with limits (a box) is shown.
+void failOnEveryWarning();
+
 // Runs `TestClass` as QTEST_MAIN would: in a widgets application that assumes
 // 96 dots per inch, with QtTest's arguments `argv[1..argc)`.
 template <class TestClass>

@@ -114,6 +114,7 @@ class TestPictures : public QObject {
 
   private slots:
 
+    void init() { test_classes::failOnEveryWarning(); }
     void sizes_data();
     void sizes();
     void drawingForARatio();

@@ -156,6 +156,7 @@ void TestProgram::initTestCase() {
 }
 
 void TestProgram::init() {
+    test_classes::failOnEveryWarning();
     watcher_ = std::make_unique<BoxWatcher>();
     program_ = std::make_unique<CountedProgram>();
     QVERIFY(showActive(program_->form));
@@ -806,6 +807,10 @@ void TestProgram::contextMenusAreGerman() {
         QTest::keyClick(menu, Qt::Key_Escape);
     });
     look.start(5);
+    // A menu raises itself and grabs the keyboard as it opens, which the
+    // offscreen platform cannot do and says so.
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
     const QPoint inside = field->rect().center();
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, field->mapToGlobal(inside));
     QApplication::sendEvent(field, &rightClick);

@@ -18,6 +18,7 @@
 class TestTerminationSignals : public QObject {
     Q_OBJECT
   private slots:
+    void init() { test_classes::failOnEveryWarning(); }
     void closesTheProgram_data();
     void closesTheProgram();
 };

@@ -81,6 +81,7 @@ void TestEditFieldAccessible::initTestCase() {
 }
 
 void TestEditFieldAccessible::init() {
+    test_classes::failOnEveryWarning();
     watcher_ = std::make_unique<BoxWatcher>();
     program_ = std::make_unique<Program>();
     QVERIFY(showActive(program_->window()));

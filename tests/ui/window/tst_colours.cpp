@@ -189,6 +189,7 @@ class TestColours : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
+    void init() { test_classes::failOnEveryWarning(); }
     void contrastRatios();
     void lightWindowAsBefore();
     void legibleUnderTheSchemeInEffect_data();
@@ -494,7 +495,8 @@ void TestColours::focusShowsOnTheFields() {
     QVERIFY(showActive(form));
     // The control's top and bottom edges, bands three pixels high, where the
     // text cursor does not reach, as drawn with the focus elsewhere and in
-    // the control.
+    // the control. A band off the window's picture would compare nothing.
+    QStringList outsideTheShot;
     const auto edgeChanges = [&](QWidget* control) {
         const auto edge = [&] {
             const QImage shot = grabStartWindow(form);
@@ -503,6 +505,10 @@ void TestColours::focusShowsOnTheFields() {
             for (const QRect& band :
                  {QRect(0, 0, all.width(), 2), QRect(0, all.height() - 2, all.width(), 2)}) {
                 const QRect area = onShot(form, shot, control, band);
+                if (!shot.rect().contains(area)) {
+                    outsideTheShot << control->objectName();
+                    continue;
+                }
                 for (int y = area.top(); y <= area.bottom(); ++y)
                     for (int x = area.left(); x <= area.right(); ++x) pixels << shot.pixel(x, y);
             }
@@ -514,12 +520,18 @@ void TestColours::focusShowsOnTheFields() {
         // Some styles (Breeze) fade the focus in.
         return QTest::qWaitFor([&] { return edge() != without; }, 1000);
     };
+    // At the window's bottom edge, whatever height the style asks for, so
+    // that all of it is on the window's picture.
     QLineEdit ordinary(&form);
-    ordinary.setGeometry(8, 238, 120, ordinary.sizeHint().height());
+    ordinary.setObjectName(QStringLiteral("the line edit of ordinary height"));
+    const int ordinaryHeight = ordinary.sizeHint().height();
+    ordinary.setGeometry(8, TForm1::kDesignHeight - ordinaryHeight, 120, ordinaryHeight);
     ordinary.show();
     const bool shown = edgeChanges(&ordinary);
     const bool field = shown && edgeChanges(form.zahl);
     const bool selector = shown && edgeChanges(form.SpinEdit1);
+    QVERIFY2(outsideTheShot.isEmpty(),
+             qPrintable(outsideTheShot.join(u',') + QStringLiteral(" off the picture")));
     qInfo(
         "the focus shows on a line edit of ordinary height: %s, on the field: %s, on the "
         "selector: %s",

@@ -111,6 +111,7 @@ int openBoxes() {
 class TestStress : public QObject {
     Q_OBJECT
   private slots:
+    void init() { test_classes::failOnEveryWarning(); }
     void randomUseKeepsTheRules();
 
   private:

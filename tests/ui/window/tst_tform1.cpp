@@ -39,6 +39,7 @@ Q_DECLARE_METATYPE(Sizing)
 class TestTForm1 : public QObject {
     Q_OBJECT
   private slots:
+    void init() { test_classes::failOnEveryWarning(); }
     void bounds_data();
     void bounds();
     void windowSettings();

@@ -40,6 +40,7 @@ class Window : public QWidget {
 class TestWidgets : public QObject {
     Q_OBJECT
   private slots:
+    void init() { test_classes::failOnEveryWarning(); }
     void spinEditTyped_data();
     void spinEditTyped();
     void spinEditStepsStopSilentlyAtTheLimits();
