@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -85,6 +86,14 @@ void record(QAccessibleEvent* event) {
         where = QStringLiteral("in another window: ");
     }
     told().append({event->type(), event->object(), whatIsSaid(event), where});
+}
+
+// The offscreen platform cannot hand a window's size limits on to a window
+// manager, and says so as each box shows.
+void expectABox() {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+    }
 }
 
 // What the user does after the setup's result has been said.
@@ -181,6 +190,8 @@ void TestResultAnnouncer::cleanupTestCase() {
 }
 
 void TestResultAnnouncer::init() {
+    // Each warning a row expects is named where it comes.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     watcher_ = std::make_unique<BoxWatcher>();
     QVERIFY(startProgram(std::make_unique<HeldPause>()));
 }
@@ -286,6 +297,7 @@ void TestResultAnnouncer::saysTheLastNewResultOnce() {
             type(f.zahl, QStringLiteral("2026"));
             break;
         case Action::typeFastThenFail:
+            expectABox();
             type(f.zahl, QStringLiteral("0G"));
             QCOMPARE(watcher_->boxes().size(), 1);
             break;
@@ -325,6 +337,7 @@ void TestResultAnnouncer::saysTheLastNewResultOnce() {
         case Action::typeThenInformation:
             f.zahl->selectAll();
             type(f.zahl, QStringLiteral("99"));
+            expectABox();
             key(f.zahl, Qt::Key_F1);
             QCOMPARE(watcher_->boxes().size(), 1);
             break;
