@@ -356,8 +356,9 @@ void TestResultAnnouncer::saysTheLastNewResultOnce() {
     // Back from a box, the window is active again once the watcher has
     // handed the activation back, as a window manager would.
     QTRY_VERIFY(f.isActiveWindow());
-    // Nothing is said until the pause after the last step has passed, and
-    // nothing more after it: anything said twice, or late, would be by then.
+    // Nothing is said until the pause after the last step has passed, the
+    // expected result as it ends, and nothing in several pauses more:
+    // anything said twice, or late, would be said by then.
     pause_->pass(kPause - 1ms);
     QCOMPARE(said(), QStringList());
     pause_->pass(1ms);
