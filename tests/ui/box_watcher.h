@@ -13,6 +13,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 // Watches for the message boxes the window opens while a test drives it,
 // notes what each one shows and closes it the way a user would, so that a
@@ -60,6 +62,9 @@ class BoxWatcher {
     void releaseMouseOnTheBox() { releaseMouse_ = true; }
     // Reads each box for `ms` before closing it.
     void answerAfter(int ms) { readingTime_ = ms; }
+    // Calls `reading` once for each box, as soon as it is active and before
+    // it is answered: the user's reading on a test's own clock.
+    void whileReading(std::function<void()> reading) { whileReading_ = std::move(reading); }
     const QList<Box>& boxes() const { return boxes_; }
     // A box that was still open after it had been closed once; it has then
     // been closed by force.
@@ -90,6 +95,9 @@ class BoxWatcher {
             handBackActivation(*box);
             if (releaseMouse_) {
                 QTest::mouseRelease(box, Qt::LeftButton);
+            }
+            if (whileReading_) {
+                whileReading_();
             }
         }
         if (readingSince_.elapsed() < readingTime_) {
@@ -157,6 +165,7 @@ class BoxWatcher {
     Closing closing_ = Closing::okButton;
     bool releaseMouse_ = false;
     int readingTime_ = 0;
+    std::function<void()> whileReading_;
     QPointer<QMessageBox> reading_;
     QElapsedTimer readingSince_;
     QList<Box> boxes_;

@@ -6,6 +6,8 @@
 #include <QShortcut>
 #include <QTranslator>
 
+#include <utility>
+
 #include "edit_field.h"
 #include "edit_field_accessible.h"
 #include "glyph_button.h"
@@ -41,8 +43,8 @@ void Program::setUpApplication() {
     EditFieldAccessible::install();
 }
 
-Program::Program(std::chrono::milliseconds announcementPause)
-    : announcer_(Form1, announcementPause) {
+Program::Program(std::unique_ptr<AnnouncementPause> announcementPause)
+    : announcer_(Form1, std::move(announcementPause)) {
     request_.FormCreate();
 
     // The keyboard's way to the information, wherever the focus is in the window.

@@ -7,9 +7,10 @@
 
 #include <QObject>
 
-#include <chrono>
+#include <memory>
 #include <vector>
 
+#include "announcement_pause.h"
 #include "conversion_request.h"
 #include "conversion_state.h"
 #include "form_view.h"
@@ -31,8 +32,9 @@ class Program : public QObject {
     static void setUpApplication();
 
     // A result is said to screen readers once `announcementPause` has passed
-    // without a request.
-    explicit Program(std::chrono::milliseconds announcementPause = ResultAnnouncer::kPause);
+    // without a request; `announcementPause` is not null.
+    explicit Program(std::unique_ptr<AnnouncementPause> announcementPause =
+                         std::make_unique<AnnouncementPause>());
     ~Program() override;
 
     TForm1& window() { return Form1; }

@@ -13,17 +13,16 @@
 #include "result_notice.h"
 #endif
 
-ResultAnnouncer::ResultAnnouncer(TForm1& form, std::chrono::milliseconds pause) : form_(form) {
-    pause_.setSingleShot(true);
-    pause_.setInterval(pause);
-    connect(&pause_, &QTimer::timeout, this, &ResultAnnouncer::pauseEnded);
+ResultAnnouncer::ResultAnnouncer(TForm1& form, std::unique_ptr<AnnouncementPause> pause)
+    : form_(form), pause_(std::move(pause)) {
+    connect(pause_.get(), &AnnouncementPause::ended, this, &ResultAnnouncer::pauseEnded);
     form_.installEventFilter(this);
 }
 
 ResultAnnouncer::~ResultAnnouncer() = default;
 
 void ResultAnnouncer::requestStarted() {
-    pause_.stop();
+    pause_->stop();
     before_ = form_.erg->text();
 }
 
@@ -41,7 +40,7 @@ void ResultAnnouncer::requestEnded(bool failed) {
         }
     }
     if (waiting()) {
-        pause_.start();
+        pause_->start();
     }
 }
 
@@ -49,7 +48,7 @@ bool ResultAnnouncer::eventFilter(QObject* watched, QEvent* event) {
     // Back from a box or from another window: the result that waited there
     // follows what the reader says of the window, after the pause.
     if (watched == &form_ && event->type() == QEvent::WindowActivate && waiting()) {
-        pause_.start();
+        pause_->start();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -2,9 +2,10 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
-#include <chrono>
+#include <memory>
+
+#include "announcement_pause.h"
 
 class TForm1;
 #if !QUORVANE_QT_ANNOUNCES
@@ -24,12 +25,9 @@ class ResultNotice;
 class ResultAnnouncer : public QObject {
     Q_OBJECT
   public:
-    // Long enough to fall between two keys of steady typing, short enough to
-    // follow the last key at once.
-    static constexpr std::chrono::milliseconds kPause{500};
-
-    // Announces the results of `form`, each after `pause`.
-    explicit ResultAnnouncer(TForm1& form, std::chrono::milliseconds pause = kPause);
+    // Announces the results of `form`, each once `pause` has ended; `pause`
+    // is not null.
+    ResultAnnouncer(TForm1& form, std::unique_ptr<AnnouncementPause> pause);
     ~ResultAnnouncer() override;
 
     // Call as each request starts: nothing is said while a request runs, nor
@@ -53,7 +51,7 @@ class ResultAnnouncer : public QObject {
     void say(const QString& message);
 
     TForm1& form_;
-    QTimer pause_;
+    std::unique_ptr<AnnouncementPause> pause_;
     QString before_;
     QString waitingResult_;
     QString heard_;

@@ -3,12 +3,17 @@
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <utility>
 
+#include "announcement_pause.h"
 #include "box_watcher.h"
 #include "edit_field.h"
 #include "form_controls.h"
@@ -21,9 +26,12 @@
 
 namespace {
 
-// The test's own pause: short, and still far longer than the event loop
-// takes between two keys.
-constexpr std::chrono::milliseconds kPause{200};
+using namespace std::chrono_literals;
+
+constexpr std::chrono::milliseconds kPause = AnnouncementPause::kLength;
+// Steady typing: each key comes well inside the pause after the one before,
+// and four keys take longer than a pause.
+constexpr std::chrono::milliseconds kBetweenKeys = kPause * 2 / 5;
 
 // An accessibility event as Qt hands it to screen readers.
 struct Told {
@@ -80,20 +88,6 @@ void record(QAccessibleEvent* event) {
     told().append({event->type(), event->object(), whatIsSaid(event), where});
 }
 
-// Types `text` into `widget` key by key, running the event loop after each,
-// as a user's keys reach the program.
-void type(QWidget* widget, const QString& text) {
-    for (const QChar key : text) {
-        QTest::keyClicks(widget, QString(key));
-        QCoreApplication::processEvents();
-    }
-}
-
-void key(QWidget* widget, Qt::Key key) {
-    QTest::keyClick(widget, key);
-    QCoreApplication::processEvents();
-}
-
 // What the user does after the setup's result has been said.
 enum class Action {
     typeFast,
@@ -126,10 +120,41 @@ class TestResultAnnouncer : public QObject {
 
     void saysTheLastNewResultOnce_data();
     void saysTheLastNewResultOnce();
+    void saysOnTheProgramsOwnPause();
     void nothingForWhatStaysTheSame_data();
     void nothingForWhatStaysTheSame();
 
   private:
+    // The announcer's pause on a clock that stands still until the test lets
+    // time pass: the rows say how long the user takes between two steps,
+    // however long the machine takes for them.
+    class HeldPause : public AnnouncementPause {
+      public:
+        void start() override { end_ = now_ + kPause; }
+        void stop() override { end_.reset(); }
+
+        // Lets `time` pass; the pause ends if its end falls within it.
+        void pass(std::chrono::milliseconds time) {
+            now_ += time;
+            if (end_.has_value() && *end_ <= now_) {
+                end_.reset();
+                emit ended();
+            }
+        }
+
+      private:
+        std::chrono::milliseconds now_{0};
+        std::optional<std::chrono::milliseconds> end_;
+    };
+
+    // Starts the program anew, its results said after `pause`, with its
+    // window shown and active; false if the window was not activated.
+    [[nodiscard]] bool startProgram(std::unique_ptr<AnnouncementPause> pause);
+    // Types `text` into `widget` key by key, running the event loop after
+    // each, as a user's keys reach the program, each key kBetweenKeys after
+    // the step before.
+    void type(QWidget* widget, const QString& text);
+    void key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // The results said since the last call, each marked when said elsewhere
     // than in the program's window.
     QStringList said();
@@ -137,6 +162,8 @@ class TestResultAnnouncer : public QObject {
     QAccessible::UpdateHandler earlier_ = nullptr;
     std::unique_ptr<BoxWatcher> watcher_;
     std::unique_ptr<Program> program_;
+    // The program's pause; null while the program runs on a pause of its own.
+    HeldPause* pause_ = nullptr;
 };
 
 void TestResultAnnouncer::initTestCase() {
@@ -155,17 +182,41 @@ void TestResultAnnouncer::cleanupTestCase() {
 }
 
 void TestResultAnnouncer::init() {
+    test_classes::failOnEveryWarning();
     watcher_ = std::make_unique<BoxWatcher>();
-    program_ = std::make_unique<Program>(kPause);
-    programWindow = &program_->window();
-    QVERIFY(showActive(program_->window()));
-    told().clear();
+    QVERIFY(startProgram(std::make_unique<HeldPause>()));
 }
 
 void TestResultAnnouncer::cleanup() {
     program_.reset();
+    pause_ = nullptr;
     programWindow = nullptr;
     watcher_.reset();
+}
+
+bool TestResultAnnouncer::startProgram(std::unique_ptr<AnnouncementPause> pause) {
+    // One window at a time, as the user has.
+    program_.reset();
+    pause_ = dynamic_cast<HeldPause*>(pause.get());
+    program_ = std::make_unique<Program>(std::move(pause));
+    programWindow = &program_->window();
+    const bool active = showActive(program_->window());
+    told().clear();
+    return active;
+}
+
+void TestResultAnnouncer::type(QWidget* widget, const QString& text) {
+    for (const QChar character : text) {
+        pause_->pass(kBetweenKeys);
+        QTest::keyClicks(widget, QString(character));
+        QCoreApplication::processEvents();
+    }
+}
+
+void TestResultAnnouncer::key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    pause_->pass(kBetweenKeys);
+    QTest::keyClick(widget, key, modifiers);
+    QCoreApplication::processEvents();
 }
 
 QStringList TestResultAnnouncer::said() {
@@ -219,14 +270,15 @@ void TestResultAnnouncer::saysTheLastNewResultOnce() {
     QFETCH(QStringList, expected);
     TForm1& f = program_->window();
     const ResultAnnouncer& announcer = program_->announcer();
-    // Each box stays open for several pauses, time enough to say anything
-    // that waited.
-    watcher_->answerAfter(int(3 * kPause.count()));
+    // The user reads each box for several pauses, time enough to say
+    // anything that waited.
+    watcher_->whileReading([this] { pause_->pass(3 * kPause); });
 
     f.zahl->selectAll();
     if (!typedFirst.isEmpty()) {
         type(f.zahl, typedFirst);
-        QTRY_VERIFY(!announcer.waiting());
+        pause_->pass(kPause);
+        QVERIFY(!announcer.waiting());
         QCOMPARE(said(), QStringList{QStringLiteral("Ergebnis %1").arg(f.erg->text())});
     }
 
@@ -253,7 +305,7 @@ void TestResultAnnouncer::saysTheLastNewResultOnce() {
             break;
         case Action::typeTargetBase:
             f.SpinEdit2->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(f.SpinEdit2, Qt::Key_A, Qt::ControlModifier);
+            key(f.SpinEdit2, Qt::Key_A, Qt::ControlModifier);
             type(f.SpinEdit2, QStringLiteral("10"));
             break;
         case Action::umrechnen:
@@ -283,17 +335,41 @@ void TestResultAnnouncer::saysTheLastNewResultOnce() {
             type(f.zahl, QStringLiteral("99"));
             QWidget other;
             QVERIFY(showActive(other));
-            QTest::qWait(int(3 * kPause.count()));
+            pause_->pass(3 * kPause);
             QVERIFY(announcer.waiting());
             f.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&f));
             break;
         }
     }
-    QTRY_VERIFY(!announcer.waiting());
-    // Several pauses more: anything said twice, or late, would be said by now.
-    QTest::qWait(int(3 * kPause.count()));
+    // Back from a box, the window is active again once the watcher has
+    // handed the activation back, as a window manager would.
+    QTRY_VERIFY(f.isActiveWindow());
+    // Nothing is said until the pause after the last step has passed, the
+    // expected result as it ends, and nothing in several pauses more:
+    // anything said twice, or late, would be said by then.
+    pause_->pass(kPause - 1ms);
+    QCOMPARE(said(), QStringList());
+    pause_->pass(1ms);
+    QVERIFY(!announcer.waiting());
     QCOMPARE(said(), expected);
+    pause_->pass(3 * kPause);
+    QCOMPARE(said(), QStringList());
+}
+
+// The program's own pause, on the wall clock: a result is said once it has
+// passed since the request.
+void TestResultAnnouncer::saysOnTheProgramsOwnPause() {
+    QVERIFY(startProgram(std::make_unique<AnnouncementPause>()));
+    TForm1& f = program_->window();
+    f.zahl->selectAll();
+    QElapsedTimer sinceTheKey;
+    sinceTheKey.start();
+    QTest::keyClicks(f.zahl, QStringLiteral("7"));
+    QTRY_VERIFY(!program_->announcer().waiting());
+    QCOMPARE(said(), QStringList{"Ergebnis 7"});
+    // Qt lets a timer of this length end up to a twentieth early.
+    QCOMPARE_GE(sinceTheKey.elapsed(), qint64((kPause * 19 / 20).count()));
 }
 
 void TestResultAnnouncer::nothingForWhatStaysTheSame_data() {
@@ -316,12 +392,14 @@ void TestResultAnnouncer::nothingForWhatStaysTheSame() {
     TForm1& f = program_->window();
     f.zahl->selectAll();
     type(f.zahl, QStringLiteral("2026"));
-    QTRY_VERIFY(!program_->announcer().waiting());
+    pause_->pass(kPause);
+    QVERIFY(!program_->announcer().waiting());
     key(f.zahl, Qt::Key_Home);
     told().clear();
 
     type(f.zahl, typed);
-    QTRY_VERIFY(!program_->announcer().waiting());
+    pause_->pass(kPause);
+    QVERIFY(!program_->announcer().waiting());
     const auto heardOf = [&f](const QByteArray& name) {
         const QObject* object = control(f, name);
         return std::any_of(told().cbegin(), told().cend(),
