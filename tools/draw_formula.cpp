@@ -1,14 +1,17 @@
 // Built with the project as quorvane_draw_formula; run from the top folder:
 //   QT_QPA_PLATFORM=offscreen build/tools/quorvane_draw_formula ui/pictures/formula.xpm
 //   QT_QPA_PLATFORM=offscreen build/tools/quorvane_draw_formula ui/pictures/formula_1_25x.xpm 1.25
-// and likewise formula_1_5x.xpm 1.5, formula_1_75x.xpm 1.75, formula_2x.xpm 2
-// and formula_3x.xpm 3. The project's test formula_pictures_are_drawn checks
-// that the pictures in ui/pictures are what this draws.
+// and likewise formula_<scale>x.xpm, with an underscore for the point, for
+// each other scale that
+//   QT_QPA_PLATFORM=offscreen build/tools/quorvane_draw_formula --ratios
+// prints: the ratios the program holds a drawing of the formula for
+// (Pictures::kFormulaRatios). The project's test formula_pictures_are_drawn
+// checks that the pictures in ui/pictures are what this draws.
 
 // Draws the formula picture of the main window, the sum over i = 0 .. n-1 of
 // w_i * B^i, in DejaVu Serif as two-colour pixels: black ink on the light grey
-// of the dialog background. With a scale of 1.25, 1.5, 1.75, 2 or 3 it draws
-// the same picture for displays of that many device pixels per pixel: every
+// of the dialog background. With another of those scales it draws the same
+// picture for displays of that many device pixels per pixel: every
 // size, place and gap multiplied, each pixel row and column of the picture
 // becoming the device pixel rows and columns that cover it, the type drawn
 // anew at the larger size.
@@ -28,6 +31,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 #include <QTransform>
 
@@ -37,6 +41,8 @@
 #include <cstring>
 #include <iterator>
 #include <vector>
+
+#include "pictures.h"
 
 namespace {
 
@@ -67,8 +73,8 @@ constexpr int kScriptGap = 1;    // white columns between a letter and its scrip
 // about as far below and above the letters as a typesetter would put them.
 constexpr int kBaseline = 39;
 
-// The scales drawn for, in quarters of a device pixel per pixel, with the
-// type sizes at each. The letters and the asterisk are set a pixel or two
+// The type sizes at each scale the formula is drawn for, in the order of
+// Pictures::kFormulaRatios. The letters and the asterisk are set a pixel or two
 // below their scaled size: the font's proportions at large sizes are a little
 // wider than those its hinting gives at the small ones, and at the full size
 // the term would not fit its columns, while these sizes give each piece its
@@ -77,37 +83,52 @@ constexpr int kBaseline = 39;
 // limits at scale 4 (one gives 39, the next 41): the program shows the
 // picture for scale 2 enlarged there, which keeps it as crisp.
 struct TypeSizes {
-    int quarters;
-    const char* name;  // as the tool's argument gives it
-    int limit;         // pixel size of the limits above the sign
-    int lowerLimit;    // and below it
-    int letter;        // w and B, condensed italic
-    int star;          // the asterisk, upright
+    int limit;       // pixel size of the limits above the sign
+    int lowerLimit;  // and below it
+    int letter;      // w and B, condensed italic
+    int star;        // the asterisk, upright
 };
-constexpr TypeSizes kScales[] = {
-    {4, "1", kLimitSize, kLimitSize, kLetterSize, kStarSize},
-    {5, "1.25", 16, 16, 27, 20},
-    {6, "1.5", 20, 20, 32, 23},
-    {7, "1.75", 23, 24, 36, 27},
-    {8, "2", 28, 28, 43, 30},
-    {12, "3", 40, 40, 65, 44},
+constexpr TypeSizes kTypeSizes[] = {
+    {kLimitSize, kLimitSize, kLetterSize, kStarSize},  // 1
+    {16, 16, 27, 20},                                  // 1.25
+    {20, 20, 32, 23},                                  // 1.5
+    {23, 24, 36, 27},                                  // 1.75
+    {28, 28, 43, 30},                                  // 2
+    {40, 40, 65, 44},                                  // 3
 };
+static_assert(std::size(kTypeSizes) == Pictures::kFormulaRatios.size(),
+              "type sizes for each ratio the program holds a drawing of the formula for");
 
-// The same at a scale of `sizes.quarters` / 4: a row or column r of the
+// The layout below counts device pixels in quarters of a pixel.
+constexpr bool inQuarters(qreal ratio) {
+    return ratio * 4 == static_cast<int>(ratio * 4);
+}
+static_assert(std::all_of(Pictures::kFormulaRatios.begin(), Pictures::kFormulaRatios.end(),
+                          inQuarters),
+              "every ratio drawn for is a whole number of quarters");
+
+// The scale as the tool's argument gives it and its output names it.
+QString scaleName(qreal ratio) {
+    return QString::number(ratio);
+}
+
+// The same at a scale of `ratio`, `quarters` / 4: a row or column r of the
 // picture becomes the device rows or columns whose top or left edge lies in
 // it, one or two of them between whole scales, and every gap and the script
 // size grow by the scale, rounded.
 struct Layout {
-    explicit Layout(const TypeSizes& sizes) : sizes(sizes) {}
+    Layout(qreal ratio, const TypeSizes& sizes) : ratio(ratio), sizes(sizes) {}
 
-    int first(int index) const { return index * sizes.quarters / 4; }
-    int last(int index) const { return (index + 1) * sizes.quarters / 4 - 1; }
-    int size(int length) const { return (length * sizes.quarters + 2) / 4; }
+    int first(int index) const { return index * quarters / 4; }
+    int last(int index) const { return (index + 1) * quarters / 4 - 1; }
+    int size(int length) const { return (length * quarters + 2) / 4; }
 
+    qreal ratio;
+    int quarters = static_cast<int>(ratio * 4);
     TypeSizes sizes;
     // The columns and rows that the device pixels of the last ones cover in part too.
-    int width = (kWidth * sizes.quarters + 3) / 4;
-    int height = (kHeight * sizes.quarters + 3) / 4;
+    int width = (kWidth * quarters + 3) / 4;
+    int height = (kHeight * quarters + 3) / 4;
     int inkLeft = first(kInkLeft);
     int inkRight = last(kInkRight);
     int upperTop = first(kUpperTop);
@@ -341,10 +362,10 @@ bool writeXpm(const Canvas& canvas, const QString& fileName) {
     QTextStream out(&file);
     const Layout& layout = canvas.layout();
     out << "/* XPM */\n";
-    if (layout.sizes.quarters == 4) {
+    if (layout.quarters == 4) {
         out << "/* sum of w_i * B^i for i = 0 .. n-1; drawn by tools/draw_formula.cpp */\n";
     } else {
-        out << "/* sum of w_i * B^i for i = 0 .. n-1 at scale " << layout.sizes.name
+        out << "/* sum of w_i * B^i for i = 0 .. n-1 at scale " << scaleName(layout.ratio)
             << "; drawn by tools/draw_formula.cpp */\n";
     }
     out << "static const char *" << QFileInfo(fileName).completeBaseName() << "_xpm[] = {\n";
@@ -365,19 +386,23 @@ bool writeXpm(const Canvas& canvas, const QString& fileName) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
+    QStringList scales;
+    for (const qreal ratio : Pictures::kFormulaRatios) scales << scaleName(ratio);
+    if (argc == 2 && std::strcmp(argv[1], "--ratios") == 0) {
+        std::printf("%s\n", qPrintable(scales.join(u' ')));
+        return 0;
+    }
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT.xpm [SCALE]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT.xpm [SCALE]\n       %s --ratios\n", argv[0],
+                     argv[0]);
         return 2;
     }
-    const char* scale = argc == 3 ? argv[2] : "1";
-    const TypeSizes* sizes =
-        std::find_if(std::begin(kScales), std::end(kScales),
-                     [&](const TypeSizes& s) { return std::strcmp(s.name, scale) == 0; });
-    if (sizes == std::end(kScales)) {
-        std::fprintf(stderr, "the scale is 1, 1.25, 1.5, 1.75, 2 or 3\n");
+    const qsizetype scale = scales.indexOf(QString::fromLocal8Bit(argc == 3 ? argv[2] : "1"));
+    if (scale < 0) {
+        std::fprintf(stderr, "the scale is one of %s\n", qPrintable(scales.join(u' ')));
         return 2;
     }
-    const Layout l(*sizes);
+    const Layout l(Pictures::kFormulaRatios[scale], kTypeSizes[scale]);
 
     Canvas canvas(l);
 

@@ -47,8 +47,8 @@ struct Drawings {
     std::array<Xpm, n> drawings;
 };
 
-constexpr std::array<qreal, 6> kFormulaRatios{1, 1.25, 1.5, 1.75, 2, 3};
-constexpr std::array<qreal, 5> kGlyphRatios{1, 1.25, 1.5, 1.75, 2};
+using Pictures::kFormulaRatios;
+using Pictures::kGlyphRatios;
 
 const Drawings<kFormulaRatios.size()> kFormula{Pictures::kFormulaSize,
                                                kFormulaRatios,
@@ -237,14 +237,6 @@ qreal drawingFor(qreal ratio, std::span<const qreal> drawn) {
         }
     }
     return nearest;
-}
-
-std::span<const qreal> formulaRatios() {
-    return kFormulaRatios;
-}
-
-std::span<const qreal> glyphRatios() {
-    return kGlyphRatios;
 }
 
 QPixmap formula(qreal ratio) {

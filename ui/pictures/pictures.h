@@ -10,13 +10,14 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <array>
 #include <span>
 
 // The pictures compiled into the program, each drawn by hand, pixel by
-// pixel, for displays of 1, 1.25, 1.5, 1.75 and 2 device pixels per pixel
-// (the formula for 3 too). A picture for ratio r has r times the pixels each
-// way, rounded, and a device pixel ratio of r, so it takes the same room at
-// every ratio. A ratio that has no drawing of its own is served by one that
+// pixel, for displays of the device pixel ratios its list below gives
+// (kFormulaRatios, kGlyphRatios). A picture for ratio r has r times the
+// pixels each way, rounded, and a device pixel ratio of r, so it takes the
+// same room at every ratio. A ratio that has no drawing of its own is served by one that
 // has (drawingFor), each device pixel showing the drawing's pixel under its
 // centre: pixel pictures stay crisp so, in their own colours, where a smooth
 // resize would blur them.
@@ -28,9 +29,11 @@ namespace Pictures {
 // nearest, and of two as near the larger, which loses no stroke.
 qreal drawingFor(qreal ratio, std::span<const qreal> drawn);
 
-// The ratios each picture is drawn for.
-std::span<const qreal> formulaRatios();
-std::span<const qreal> glyphRatios();
+// The ratios each picture is drawn for, ascending: the program holds a
+// drawing of the formula and of each glyph for every one of them, and
+// everything else that draws or checks the pictures takes them from here.
+inline constexpr std::array<qreal, 6> kFormulaRatios{1, 1.25, 1.5, 1.75, 2, 3};
+inline constexpr std::array<qreal, 5> kGlyphRatios{1, 1.25, 1.5, 1.75, 2};
 
 // The place-value formula with its summation sign, 94 x 80: black ink on
 // light grey, as designed.

@@ -74,6 +74,7 @@ void Program::umrechClick() {
     announcer_.requestStarted();
     request_.umrechClick();
     announcer_.requestEnded(state_.Fehler);
+    emit requestHandled();
 }
 
 void Program::FormDblClick() {

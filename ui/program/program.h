@@ -40,6 +40,12 @@ class Program : public QObject {
     TForm1& window() { return Form1; }
     ResultAnnouncer& announcer() { return announcer_; }
 
+  signals:
+    // Emitted once for each event that asked for the conversion request,
+    // when the request has run or, because another one was running, done
+    // nothing.
+    void requestHandled();
+
   private:
     void umrechClick();
     void FormDblClick();

@@ -1,13 +1,21 @@
-# Draws the formula picture at scales 1, 1.25, 1.5, 1.75, 2 and 3 with the project's tool into
-# a scratch folder and fails unless each comes out as the picture compiled
-# into the window, so that those cannot drift from their source. "As" allows
-# for another release's rasteriser: compare_pictures.py says how much.
+# Draws the formula picture with the project's tool, at each scale the
+# program holds a drawing of it for (the tool says which), into a scratch
+# folder and fails unless each comes out as the picture compiled into the
+# window, so that those cannot drift from their source. "As" allows for
+# another release's rasteriser: compare_pictures.py says how much.
 #
 # cmake -DTOOL=<quorvane_draw_formula> -DPICTURES=<ui/pictures> -DSCRATCH=<folder>
 #       -DPYTHON=<python3> -P compare_drawn_formula.cmake
+execute_process(COMMAND "${TOOL}" --ratios
+    RESULT_VARIABLE status OUTPUT_VARIABLE scales ERROR_VARIABLE errors
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT status EQUAL 0 OR scales STREQUAL "")
+    message(FATAL_ERROR "the tool named no scales (${status}): ${errors}")
+endif()
+separate_arguments(scales UNIX_COMMAND "${scales}")
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
-foreach(scale 1 1.25 1.5 1.75 2 3)
+foreach(scale IN LISTS scales)
     if(scale STREQUAL 1)
         set(name formula.xpm)
     else()

@@ -9,10 +9,13 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
+#include "checked_ratios.h"
 #include "contrast.h"
 #include "pictures.h"
 #include "test_classes.h"
@@ -41,11 +44,9 @@ QImage load(const QPixmap& picture) {
     return picture.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-// The ratios the pictures are checked at: those drawn for, and the whole
-// ones up to 4, which enlarge a drawing.
-const qreal kRatios[] = {1, 1.25, 1.5, 1.75, 2, 3, 4};
+const std::vector<qreal> kRatios = checkedRatios();
 
-// Adds one row per ratio, named after it, with the ratio as column "ratio".
+// Adds one row per ratio checked, named after it, with the ratio as column "ratio".
 void ratioRows() {
     QTest::addColumn<qreal>("ratio");
     for (const qreal ratio : kRatios) QTest::addRow("ratio %g", ratio) << ratio;
@@ -172,10 +173,12 @@ void TestPictures::sizes_data() {
         QTest::addRow("close glyph at ratio %g", r)
             << Pictures::closeGlyph(r) << QSize(32, 16) * r << r;
     }
-    // The icons the window shows have the ratio's size, between whole ratios
+    // The icons the window shows have the ratio's size, at each ratio checked
     // and between the drawn ones too.
     const Pictures::ButtonColours light{QColor(0xef, 0xef, 0xef), Qt::black, Qt::gray};
-    for (const qreal ratio : {1.25, 1.5, 1.75, 1.1, 2.5}) {
+    std::vector<qreal> iconRatios = kRatios;
+    iconRatios.insert(iconRatios.end(), {1.1, 2.5});
+    for (const qreal ratio : iconRatios) {
         QTest::addRow("formula icon at %g", ratio)
             << Pictures::formulaAtEveryScale(Qt::black).pixmap(QSize(94, 80), ratio)
             << QSize(94, 80) * ratio << ratio;
@@ -205,12 +208,13 @@ void TestPictures::sizes() {
 }
 
 // A ratio's own drawing; a whole ratio's largest whole drawing that divides
-// it; otherwise the nearest, the larger of two as near.
+// it; otherwise the nearest, the larger of two as near: out of the ratios
+// the program's pictures are drawn for.
 void TestPictures::drawingForARatio() {
-    const std::vector<qreal> formula{1, 1.25, 1.5, 1.75, 2, 3};
-    const std::vector<qreal> glyphs{1, 1.25, 1.5, 1.75, 2};
+    const std::span<const qreal> formula = Pictures::kFormulaRatios;
+    const std::span<const qreal> glyphs = Pictures::kGlyphRatios;
     struct Case {
-        const std::vector<qreal>& drawn;
+        std::span<const qreal> drawn;
         qreal ratio;
         qreal drawing;
     };
@@ -234,11 +238,6 @@ void TestPictures::drawingForARatio() {
                                  .arg(c.ratio)
                                  .arg(c.drawn.size())
                                  .arg(c.drawing)));
-    // The pictures' own lists.
-    QCOMPARE(std::vector<qreal>(Pictures::formulaRatios().begin(), Pictures::formulaRatios().end()),
-             formula);
-    QCOMPARE(std::vector<qreal>(Pictures::glyphRatios().begin(), Pictures::glyphRatios().end()),
-             glyphs);
 }
 
 void TestPictures::servedByADrawing_data() {
@@ -408,7 +407,10 @@ void TestPictures::glyphPalette() {
                                                     {1.5, umrech_glyph_1_5x_xpm},
                                                     {1.75, umrech_glyph_1_75x_xpm},
                                                     {2, umrech_glyph_2x_xpm}};
-    if (!drawings.contains(ratio)) return;
+    const bool drawn = std::find(Pictures::kGlyphRatios.begin(), Pictures::kGlyphRatios.end(),
+                                 ratio) != Pictures::kGlyphRatios.end();
+    QCOMPARE(drawings.contains(ratio), drawn);
+    if (!drawn) return;
     const char* const* xpm = drawings.value(ratio);
     const QList<QByteArray> header = QByteArray(xpm[0]).simplified().split(' ');
     QVERIFY(header.size() >= 4);

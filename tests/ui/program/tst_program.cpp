@@ -15,7 +15,6 @@
 #include <optional>
 
 #include "box_watcher.h"
-#include "converting_events.h"
 #include "edit_field.h"
 #include "form_controls.h"
 #include "form_view.h"
@@ -33,11 +32,11 @@
 namespace {
 
 // The real program, with a count of the events that ran its conversion
-// request. Whether each such event reaches the request the tests see from
-// the results and boxes it shows.
+// request, as the program tells of them. Whether each such event reaches the
+// request the tests see from the results and boxes it shows.
 struct CountedProgram {
     CountedProgram() {
-        onEachConvertingEvent(form, &program, [this] { ++requests; });
+        QObject::connect(&program, &Program::requestHandled, &program, [this] { ++requests; });
     }
     Program program;
     TForm1& form = program.window();

@@ -5,7 +5,6 @@
 
 #include <csignal>
 
-#include "converting_events.h"
 #include "edit_field.h"
 #include "program.h"
 #include "show_active.h"
@@ -49,7 +48,7 @@ void TestTerminationSignals::closesTheProgram() {
     Program program;
     TForm1& f = program.window();
     int requests = 0;
-    onEachConvertingEvent(f, &program, [&requests] { ++requests; });
+    connect(&program, &Program::requestHandled, &program, [&requests] { ++requests; });
     TerminationSignals termination;
     termination.watch();
     QVERIFY(showActive(f));

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "application_style.h"
+#include "checked_ratios.h"
 #include "contrast.h"
 #include "legibility.h"
 #include "pictures.h"
@@ -201,6 +202,7 @@ class TestColours : public QObject {
     void picturesShowOnlyTheirColours();
     void picturesFollowTheRatioPaintedAt_data();
     void picturesFollowTheRatioPaintedAt();
+    void runsAtEveryCheckedRatio();
     void picturesOnWhatTheStylePaints_data();
     void picturesOnWhatTheStylePaints();
     void fieldsKeepAVisibleEdge_data();
@@ -350,8 +352,7 @@ void TestColours::picturesShowOnlyTheirColours() {
 
 void TestColours::picturesFollowTheRatioPaintedAt_data() {
     QTest::addColumn<qreal>("ratio");
-    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0, 4.0})
-        QTest::addRow("ratio %g", ratio) << ratio;
+    for (const qreal ratio : checkedRatios()) QTest::addRow("ratio %g", ratio) << ratio;
 }
 
 // Painted at another device pixel ratio than its screen's, with nothing to
@@ -377,6 +378,20 @@ void TestColours::picturesFollowTheRatioPaintedAt() {
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x) differ += drawn.pixel(x, y) != expected.pixel(x, y);
     QCOMPARE(differ, 0);
+}
+
+// The class runs at each scale the pictures are checked at (the build's
+// list of its runs names them), so that the window shows every drawing and
+// every enlargement of one as its screen would.
+void TestColours::runsAtEveryCheckedRatio() {
+    QSet<qreal> runs;
+    for (const QString& scale : QStringLiteral(QUORVANE_COLOUR_RUN_SCALES).split(u' ')) {
+        bool number = false;
+        runs.insert(scale.toDouble(&number));
+        QVERIFY2(number, qPrintable(QStringLiteral("a run at the scale \"%1\"").arg(scale)));
+    }
+    for (const qreal ratio : checkedRatios())
+        QVERIFY2(runs.contains(ratio), qPrintable(QStringLiteral("no run at scale %1").arg(ratio)));
 }
 
 void TestColours::picturesOnWhatTheStylePaints_data() {

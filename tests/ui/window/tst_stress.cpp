@@ -38,7 +38,6 @@
 #include <vector>
 
 #include "box_watcher.h"
-#include "converting_events.h"
 #include "edit_field.h"
 #include "form_controls.h"
 #include "glyph_button.h"
@@ -187,7 +186,7 @@ void TestStress::randomUseKeepsTheRules() {
 
     Program program;
     form_ = &program.window();
-    onEachConvertingEvent(*form_, this, [this] { requestRan(); });
+    connect(&program, &Program::requestHandled, this, &TestStress::requestRan);
     QVERIFY(showActive(*form_));
     window_ = form_->windowHandle();
     // Each box is looked at as soon as its own event loop runs.
