@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Usage: scripts/chroot_test.sh RELEASE [COMMIT]
 #
-# Runs ./test.sh as a new user would, and then the README's other commands
-# (scripts/readme_commands.sh): in a pristine minimal Debian RELEASE
+# Builds the program alone with only the build packages and no preset
+# (scripts/plain_build.sh), then runs ./test.sh as a new user would, and then
+# the README's other commands (scripts/readme_commands.sh): in a pristine minimal Debian RELEASE
 # (bookworm, trixie, ...) made with debootstrap, into which COMMIT (default
 # HEAD) of this repository is cloned. The machine's own packages stay out of
 # it, so a missing install step fails here. Needs root and debootstrap.
@@ -107,10 +108,14 @@ echo "== Cloning $(git -C "$repo" rev-parse --short "$commit")"
 git clone -q --no-hardlinks "$repo" "$root/root/quorvane"
 git -C "$root/root/quorvane" checkout -q --detach "$(git -C "$repo" rev-parse "$commit")"
 
-echo "== ./test.sh, then the README's commands, in Debian $release"
-# In the background, so that a signal to this script ends the run at once
-# instead of after it.
+echo "== The program alone, with only the build packages and no preset, then ./test.sh and the README's commands, in Debian $release"
+# First what a newcomer types who reads no further: a plain configure and
+# build, before the test packages come in (scripts/plain_build.sh).
+# QUORVANE_CLEAN_ROOM
+# tells the tests that they may install and remove packages here. In the
+# background, so that a signal to this script ends the run at once instead
+# of after it.
 chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    bash -c 'cd /root/quorvane && ./test.sh && scripts/readme_commands.sh' &
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin QUORVANE_CLEAN_ROOM=1 \
+    bash -c 'cd /root/quorvane && scripts/plain_build.sh && ./test.sh && scripts/readme_commands.sh' &
 wait $!

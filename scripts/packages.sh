@@ -1,15 +1,23 @@
 # Sourced by the scripts at the top of the project.
 #
-# ensure_packages PACKAGE...: installs those Debian packages that are not
-# installed yet. Needs root for that; without it, prints the one command to
-# run and fails.
-ensure_packages() {
+# missing_packages PACKAGE...: prints those Debian packages that are not
+# installed, separated by spaces; nothing when all are.
+missing_packages() {
     local missing=() package
     for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$package")
         fi
     done
+    echo "${missing[*]}"
+}
+
+# ensure_packages PACKAGE...: installs those Debian packages that are not
+# installed yet. Needs root for that; without it, prints the one command to
+# run and fails.
+ensure_packages() {
+    local missing=()
+    read -ra missing <<<"$(missing_packages "$@")"
     if [ ${#missing[@]} -eq 0 ]; then
         return 0
     fi
@@ -37,10 +45,14 @@ ensure_packages() {
 
 # What building the program needs, and what it needs to run besides the
 # libraries it links: Qt's German texts.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
+BUILD_PACKAGES=(cmake ninja-build make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
     qt6-translations-l10n
     # The X connection's own calls: whether a window manager runs.
     libx11-dev libxcb1-dev)
+
+# What scripts/screenshot.sh needs on top: a virtual X server, whose start is
+# checked with xprop (x11-utils), and ImageMagick's import for the picture.
+SCREENSHOT_PACKAGES=(xvfb xdotool x11-utils imagemagick)
 
 # What the tests, the benchmarks and the fuzzer need on top.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libgmp-dev clang libclang-rt-dev python3

@@ -7,14 +7,30 @@
 # Meant for the clean room, after ./test.sh passed in the same checkout
 # (scripts/chroot_test.sh runs it so): the README's ./test.sh line is that
 # run, and its chroot_test.sh lines are the clean-room run itself, so neither
-# runs again here. Needs root where packages are missing, as ./run.sh does.
+# runs again here. The clean room asks for packages to be installed into its
+# system (QUORVANE_CLEAN_ROOM=1, as scripts/chroot_test.sh sets it), which
+# needs root, as ./run.sh does; elsewhere a command that would install a
+# package is left out, and the output says so.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/readme_blocks.sh
+source scripts/packages.sh
 source tests/e2e/harness.sh
 
 stage() {
     echo "== ($SECONDS s) $*"
+}
+
+# may_install WHAT PACKAGE...: whether WHAT, which installs the PACKAGEs that
+# are missing, may run here; if not, says that WHAT is left out.
+may_install() {
+    local what=$1 missing
+    shift
+    missing=$(missing_packages "$@")
+    [ "${QUORVANE_CLEAN_ROOM:-}" = 1 ] || [ -z "$missing" ] || {
+        stage "Left out: $what, which would install $missing into this system (only a clean room, QUORVANE_CLEAN_ROOM=1, installs packages)"
+        return 1
+    }
 }
 
 # run_block FILE WHAT: runs the block FILE as written, stopping at its first
@@ -70,7 +86,7 @@ while IFS=$'\t' read -r number section; do
     './run.sh '*)
         [ "$(awk '{ print $1 }' "$block" | paste -sd ' ')" = "./run.sh ./test.sh" ] ||
             fail "the README's first block is not ./run.sh and ./test.sh: $(cat "$block")"
-        run_and_close "$first"
+        if may_install ./run.sh "${BUILD_PACKAGES[@]}"; then run_and_close "$first"; fi
         ;;
     'scripts/chroot_test.sh '*) stage "Not run here, being the clean room's own run: $(paste -sd ';' "$block")" ;;
     'core/ '*) ;; # the list of folders
@@ -83,9 +99,13 @@ while IFS=$'\t' read -r number section; do
     esac
 done <"$scratch/readme/blocks"
 
-stage "scripts/screenshot.sh"
-scripts/screenshot.sh "$scratch/shot.png" >"$scratch/shot.log" 2>&1 ||
-    fail "scripts/screenshot.sh failed: $(tail -n 30 "$scratch/shot.log")"
-[ "$(identify -format '%wx%h' "$scratch/shot.png")" = "$(identify -format '%wx%h' docs/quorvane.png)" ] ||
-    fail "scripts/screenshot.sh saved $(identify -format '%wx%h' "$scratch/shot.png"), the README's picture is $(identify -format '%wx%h' docs/quorvane.png)"
-stage "Done: every command of the README ran as written"
+if may_install scripts/screenshot.sh "${BUILD_PACKAGES[@]}" "${SCREENSHOT_PACKAGES[@]}"; then
+    stage "scripts/screenshot.sh"
+    scripts/screenshot.sh "$scratch/shot.png" >"$scratch/shot.log" 2>&1 ||
+        fail "scripts/screenshot.sh failed: $(tail -n 30 "$scratch/shot.log")"
+    [ "$(identify -format '%wx%h' "$scratch/shot.png")" = "$(identify -format '%wx%h' docs/quorvane.png)" ] ||
+        fail "scripts/screenshot.sh saved $(identify -format '%wx%h' "$scratch/shot.png"), the README's picture is $(identify -format '%wx%h' docs/quorvane.png)"
+    stage "Done: every command of the README ran as written"
+else
+    stage "Done: the README's commands ran as written, but those left out above"
+fi

@@ -7,8 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 source tests/e2e/harness.sh
-# x11-utils: the virtual X server's start is checked with xprop.
-ensure_packages "${BUILD_PACKAGES[@]}" xvfb xdotool x11-utils imagemagick
+ensure_packages "${BUILD_PACKAGES[@]}" "${SCREENSHOT_PACKAGES[@]}"
 
 output=${1:-build-release/quorvane.png}
 numeral=${2:-2026}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base_names.h"
 #include "numeral_reading.h"
 #include "recording_view.h"
 
@@ -148,6 +149,69 @@ TEST_F(RequestTest, ABaseBeyondTheLimitsIsClampedAndSaidUnderItsSelector) {
         EXPECT_EQ(view.shown("erg"), c.erg);
         EXPECT_EQ(view.boxes(), 0);
         EXPECT_FALSE(state.Fehler);
+    }
+}
+
+// Each selector at its limits and on either side of them: within 2..36 the
+// label shows the base's own name, as BasisName gives it, and the base is
+// used as reported; beyond, the selector's clamp message, and the nearest
+// limit is used. Rows at 2 and 36 themselves catch a clamp that acts on its
+// limit, where "binär" would give way to the message.
+TEST_F(RequestTest, EachBaseAtAndAroundTheLimitsIsNamedAndUsedAsTheClampSays) {
+    struct Selector {
+        const char* name;
+        std::int32_t test::RecordingView::*spin;
+        std::int32_t ConversionState::*basis;
+        const char* label;
+        const char* otherLabel;
+        const char* belowMinimum;
+        const char* aboveMaximum;
+    };
+    const Selector selectors[] = {
+        {"input base", &test::RecordingView::spin1, &ConversionState::BasisEin, "Label12",
+         "Label13", "basis = 2...minimaler Wert", "Basis = 36...maximaler Wert"},
+        {"target base", &test::RecordingView::spin2, &ConversionState::BasisZiel, "Label13",
+         "Label12", "Basis = 2...minimaler Wert", "36...maximaler Wert"},
+    };
+    // The base a selector reports, the one the request uses, and the
+    // selector's clamp message the label shows instead of the base's name.
+    struct Row {
+        std::int32_t reported;
+        std::int32_t used;
+        const char* Selector::*clampMessage;
+    };
+    const Row rows[] = {
+        {INT_MIN, 2, &Selector::belowMinimum},
+        {-1, 2, &Selector::belowMinimum},
+        {0, 2, &Selector::belowMinimum},
+        {1, 2, &Selector::belowMinimum},
+        {2, 2, nullptr},
+        {3, 3, nullptr},
+        {35, 35, nullptr},
+        {36, 36, nullptr},
+        {37, 36, &Selector::aboveMaximum},
+        {INT_MAX, 36, &Selector::aboveMaximum},
+    };
+    for (const Selector& selector : selectors) {
+        const bool input = selector.spin == &test::RecordingView::spin1;
+        for (const Row& row : rows) {
+            SCOPED_TRACE(::testing::Message() << selector.name << " " << row.reported);
+            view.spin1 = 10;
+            view.spin2 = 10;
+            view.*selector.spin = row.reported;
+            // "10" read in the base used is that base, written in decimal;
+            // the base used written in itself is "10".
+            view.zahl = input ? "10" : std::to_string(row.used);
+            request();
+            EXPECT_EQ(view.shown(selector.label), row.clampMessage
+                                                      ? selector.*row.clampMessage
+                                                      : std::string(BasisName(row.reported)));
+            EXPECT_EQ(view.shown(selector.otherLabel), BasisName(10));
+            EXPECT_EQ(state.*selector.basis, row.used);
+            EXPECT_EQ(view.shown("erg"), input ? std::to_string(row.used) : "10");
+            EXPECT_EQ(view.boxes(), 0);
+            EXPECT_FALSE(state.Fehler);
+        }
     }
 }
 

@@ -6,8 +6,9 @@
 # another time, and that the program in it starts, shows its window and ends
 # cleanly when told to. The package made again elsewhere is made by the
 # README's commands, which the test runs as written: building, packing,
-# installing and removing the package (as root, where no package quorvane is
-# installed already), and installing into a prefix and removing from there.
+# installing and removing the package (only in a clean room, which asks for
+# it with QUORVANE_CLEAN_ROOM=1; elsewhere the test says that it left this
+# out), and installing into a prefix and removing from there.
 # Usage: package_test.sh PROGRAM BUILD_DIR VERSION [HARDENING_FLAG...]
 # where each HARDENING_FLAG is one the build gives every source of ours.
 set -euo pipefail
@@ -183,16 +184,23 @@ for package in "${BUILD_PACKAGES[@]}" dpkg-dev file; do
     grep -qxF -- "$package" <<<"$named" ||
         fail "the README's list of what the build needs leaves out $package"
 done
-if [ "$(id -u)" -eq 0 ] &&
-    ! dpkg-query -W -f='${Status}' quorvane 2>/dev/null | grep -qE 'installed|config-files'; then
+# Installing and removing the package changes the system, which only a clean
+# room may have done to it: it asks for it with QUORVANE_CLEAN_ROOM=1
+# (scripts/chroot_test.sh sets it), and must then allow it.
+if [ "${QUORVANE_CLEAN_ROOM:-}" = 1 ]; then
+    [ "$(id -u)" -eq 0 ] || fail "QUORVANE_CLEAN_ROOM=1, but not root: the README's install block needs root"
+    ! dpkg-query -W -f='${Status}' quorvane 2>/dev/null | grep -qE 'installed|config-files' ||
+        fail "QUORVANE_CLEAN_ROOM=1, but a package quorvane is installed already"
     trap 'stop_groups TERM $again_pid; dpkg -P quorvane >/dev/null 2>&1; cleanup' EXIT
     run_readme_block "$readme" install
     [ "$(/usr/bin/quorvane --version)" = "Quorvane $version" ] ||
         fail "the package installed by the README's commands: $(/usr/bin/quorvane --version 2>&1)"
     run_readme_block "$readme" remove
     [ ! -e /usr/bin/quorvane ] || fail "the README's remove block left /usr/bin/quorvane"
+    installed="installed into the system and removed"
 else
-    echo "Not run here, where it takes root and no package quorvane installed: the README's install and remove blocks"
+    echo "Left out here: installing the package into this system and removing it (the README's install and remove blocks), which only a clean room does (QUORVANE_CLEAN_ROOM=1, as scripts/chroot_test.sh sets it)"
+    installed="left out of this system"
 fi
 run_readme_block "$readme" prefix
 manifest=$readme/copy/build-release/install_manifest.txt
@@ -203,4 +211,4 @@ run_readme_block "$readme" unprefix
 while IFS= read -r file; do
     [ ! -e "$file" ] || fail "the README's removal from the prefix left $file"
 done <"$manifest"
-echo "PASS: hardening, validators, package, packaged program starts and ends; the README's commands"
+echo "PASS: hardening, validators, package, packaged program starts and ends; the README's commands; the package $installed"

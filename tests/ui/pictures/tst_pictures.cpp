@@ -193,8 +193,12 @@ void TestPictures::sizes_data() {
     QTest::newRow("formula icon at half its size")
         << Pictures::formulaAtEveryScale(Qt::black).pixmap(QSize(47, 40), 1.0) << QSize(47, 40)
         << 1.0;
-    QTest::newRow("icon") << Pictures::programIcon().pixmap(16) << QSize(16, 16) << 1.0;
-    QTest::newRow("icon at 32") << Pictures::programIcon().pixmap(32) << QSize(32, 32) << 1.0;
+    // At the ratio 1 asked for, not at the application's, which a run by hand
+    // takes from the desktop's scale.
+    QTest::newRow("icon") << Pictures::programIcon().pixmap(QSize(16, 16), 1.0) << QSize(16, 16)
+                          << 1.0;
+    QTest::newRow("icon at 32") << Pictures::programIcon().pixmap(QSize(32, 32), 1.0)
+                                << QSize(32, 32) << 1.0;
     QTest::newRow("icon at scale 2")
         << Pictures::programIcon().pixmap(QSize(16, 16), 2.0) << QSize(32, 32) << 2.0;
 }
@@ -685,9 +689,9 @@ void TestPictures::iconTransparency_data() {
 
 void TestPictures::iconTransparency() {
     QFETCH(int, size);
-    const QImage image = load(Pictures::programIcon().pixmap(size));
+    const QImage image = load(Pictures::programIcon().pixmap(QSize(size, size), 1.0));
     QCOMPARE(image.size(), QSize(size, size));
-    QVERIFY(Pictures::programIcon().pixmap(size).hasAlphaChannel());
+    QVERIFY(Pictures::programIcon().pixmap(QSize(size, size), 1.0).hasAlphaChannel());
     int transparent = 0, opaque = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -715,7 +719,7 @@ void TestPictures::iconColours() {
     QFETCH(int, size);
     QFETCH(QString, colour);
 
-    const QImage image = load(Pictures::programIcon().pixmap(size));
+    const QImage image = load(Pictures::programIcon().pixmap(QSize(size, size), 1.0));
     bool found = false;
     for (QRgb pixel : coloursIn(image, image.rect())) found = found || colourClass(pixel) == colour;
     QVERIFY(found);
@@ -729,7 +733,7 @@ void TestPictures::iconPencilPointsToLowerLeft_data() {
 // sharpened (wood-coloured) end is the lower-left one.
 void TestPictures::iconPencilPointsToLowerLeft() {
     QFETCH(int, size);
-    const QImage image = load(Pictures::programIcon().pixmap(size));
+    const QImage image = load(Pictures::programIcon().pixmap(QSize(size, size), 1.0));
     QList<QPoint> yellow, wood;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {

@@ -564,14 +564,17 @@ void TestColours::focusShowsOnTheFields() {
 // screen is twice as dense in logical dots per inch, so Qt's own high-DPI
 // scaling gives it, and a window on it, the ratio 2: Qt 6.8 takes a window's
 // ratio from that scaling alone, not from the ratio a platform's screen
-// states, so a screen that only states it leaves the window at 1.
+// states, so a screen that only states it leaves the window at 1. Elsewhere,
+// as in a run by hand, it skips saying so; its CTest run, which sets up the
+// two screens, fails on that skip.
 void TestColours::followsAMoveBetweenScreens() {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio()) {
         QStringList ratios;
         for (const QScreen* screen : screens) ratios << QString::number(screen->devicePixelRatio());
-        QFAIL(qPrintable(QStringLiteral("needs two screens of different device pixel ratios, has "
-                                        "screens of the ratios %1")
+        QSKIP(qPrintable(QStringLiteral("needs two screens of different device pixel ratios, has "
+                                        "screens of the ratios %1 (ctest -R "
+                                        "tst_colours_between_screens gives it two)")
                              .arg(ratios.join(QStringLiteral(", ")))));
     }
     Program program;

@@ -406,10 +406,17 @@ void TestTForm1::doubleClicksOnLabelsAndPictureStayThere() {
     QCOMPARE(doubleClicked.size(), 1);
 }
 
+// At scale 1, where the formula's drawing for 1 shows pixel for pixel; the
+// other scales' drawings are tst_colours' and tst_pictures' matter. Run by
+// hand under a desktop's scale, it skips saying so; its CTest run, at 1,
+// fails on that skip.
 void TestTForm1::pictureUnscaledFromTheTopLeft() {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (form.devicePixelRatioF() != 1)
+        QSKIP(qPrintable(QStringLiteral("compares the drawing for scale 1, the window is at %1")
+                             .arg(form.devicePixelRatioF())));
     const QImage shown = form.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), QSize(97, 73));
     // The drawing's light grey background is the window's own colour.
