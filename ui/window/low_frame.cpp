@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -118,11 +119,22 @@ bool LowFrame::take(QEvent::Type type) {
 void LowFrame::forget() {
     panel_ = QImage();
     settled_ = false;
+    sinceChange_.invalidate();
 }
 
 void LowFrame::paint(QPainter& painter) {
     const qreal ratio = control_.devicePixelRatioF();
-    if (!settled_ || panel_.devicePixelRatio() != ratio) {
+    if (!panel_.isNull() && panel_.devicePixelRatio() != ratio) {
+        forget();
+    }
+    if (!settled_) {
+        // A style that animates the change starts it as it draws the panel.
+        if (!sinceChange_.isValid()) {
+            sinceChange_.start();
+        }
+        const bool animating =
+            sinceChange_.elapsed() <
+            control_.style()->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, &control_);
         const QImage ordinary =
             panelAt(control_, ordinaryHeight_(), control_.palette(), drawPanel_);
         const int rows = qRound(control_.height() * ratio);
@@ -134,7 +146,7 @@ void LowFrame::paint(QPainter& painter) {
             std::copy_n(ordinary.constScanLine(from), ordinary.bytesPerLine(), low.scanLine(y));
         }
         strengthen(low, control_.palette());
-        settled_ = !panel_.isNull() && low == panel_;
+        settled_ = !animating && low == panel_;
         panel_ = std::move(low);
     }
     painter.drawImage(QPoint(0, 0), panel_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
@@ -51,8 +52,10 @@ class LowFrame {
     // The panel is kept from the paints before while nothing it depends on
     // changed (see take()) and the control stays at one device pixel ratio.
     // A style that animates a change (Breeze fades the focus in) repaints the
-    // control at every step, so after a change the panel is drawn anew at
-    // each paint until two in a row come out alike.
+    // control at every step, and a window may be painted twice within one
+    // step: after a change the panel is drawn anew at each paint for as long
+    // as the style's animations last, and after that until two in a row come
+    // out alike.
     void paint(QPainter& painter);
 
   private:
@@ -62,8 +65,9 @@ class LowFrame {
     const std::function<int()> ordinaryHeight_;
     const DrawPanel drawPanel_;
     bool drawn_ = false;
-    QImage panel_;          // as last painted, null right after a change
-    bool settled_ = false;  // panel_ came out as the one drawn before it
+    QImage panel_;               // as last painted, null right after a change
+    QElapsedTimer sinceChange_;  // from the first paint after a change
+    bool settled_ = false;       // panel_ is kept: past the animations, it came out as before
 };
 
 // A `Control` (a line edit or a spin box) that paints its frame itself where

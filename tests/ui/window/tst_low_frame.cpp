@@ -27,6 +27,8 @@
 // Breeze does; at the height it asks for, and above, it draws as the style
 // it stands on. It counts the panels drawn at another height than the
 // control's own, which only a control that paints its frame itself asks for.
+// It animates nothing unless a test says how long its animations last and
+// runs one, step by step.
 class LowControlStyle : public QProxyStyle {
   public:
     explicit LowControlStyle(const char* base) : QProxyStyle(QStyleFactory::create(base)) {}
@@ -74,7 +76,14 @@ class LowControlStyle : public QProxyStyle {
         painter->restore();
     }
 
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_Widget_Animation_Duration) return animationTime;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
     mutable int panelsElsewhere = 0;
+    int animationTime = 0;  // milliseconds
     // Where set, the colour of the top row of a focused control's frame: the
     // step a test has reached of an animation of the focus.
     std::optional<QColor> focusShade;
@@ -348,26 +357,37 @@ void TestLowFrame::followsAnAnimatedChange_data() {
 }
 
 // A style that animates the focus coming in (Breeze fades it in) has the
-// control repainted at each step, with no event that tells of a change:
-// the frame follows each step, and once two paints come out alike, the
-// panel is kept.
+// control repainted at each step, with no event that tells of a change, and
+// a window may be painted twice within a step: the frame follows each step
+// for as long as the style says its animations last, and after that until
+// two paints come out alike; then the panel is kept.
 void TestLowFrame::followsAnAnimatedChange() {
     QFETCH(bool, selector);
     LowFrameWindow window(selector);
     QVERIFY(showActive(window));
+    const auto shownShade = [&] {
+        const QImage low = drawnParts(window).first;
+        return QColor(low.pixel(low.width() / 2, 0)).name();
+    };
+    style_->animationTime = 3'600'000;  // longer than the test
     style_->focusShade = QColor(0, 0, 0);
     window.control->setFocus();
     QTRY_VERIFY(window.control->hasFocus());
-    drawnParts(window);
-    for (const int step : {60, 120, 180, 240}) {
+    for (const int step : {0, 60, 120, 180}) {
         style_->focusShade = QColor(step, 0, 0);
         window.control->update();
-        const QImage low = drawnParts(window).first;
-        QCOMPARE(QColor(low.pixel(low.width() / 2, 0)).name(), style_->focusShade->name());
+        for (int paint = 0; paint < 2; ++paint) QCOMPARE(shownShade(), style_->focusShade->name());
     }
-    drawnParts(window);
+    // Its time is over, but its last steps come late.
+    style_->animationTime = 0;
+    for (const int step : {220, 240}) {
+        style_->focusShade = QColor(step, 0, 0);
+        window.control->update();
+        QCOMPARE(shownShade(), style_->focusShade->name());
+    }
+    QCOMPARE(shownShade(), style_->focusShade->name());
     style_->panelsElsewhere = 0;
-    drawnParts(window);
+    QCOMPARE(shownShade(), style_->focusShade->name());
     QCOMPARE(style_->panelsElsewhere, 0);
 }
 
