@@ -125,7 +125,7 @@ class LowFrameWindow : public QWidget {
         placeReference();
         elsewhere->setGeometry(205, 10, 30, 20);
         elsewhere->setFocus();
-        // Text and cursor in no colour, so that none of them reaches a frame.
+        // Text in no colour, so that none of it reaches a frame.
         QPalette noText = palette();
         noText.setColor(QPalette::Text, Qt::transparent);
         setPalette(noText);
@@ -161,8 +161,8 @@ class TestLowFrame : public QObject {
 };
 
 void TestLowFrame::initTestCase() {
-    // A steady text cursor, drawn in no colour, and the mouse pointer away
-    // from the windows, so that nothing is hovered.
+    // A steady text cursor, and the mouse pointer away from the windows, so
+    // that nothing is hovered.
     QApplication::setCursorFlashTime(0);
     QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
 }
@@ -264,8 +264,8 @@ void TestLowFrame::framedLikeTheOrdinaryPanel_data() {
 void TestLowFrame::framedLikeTheOrdinaryPanel() {
     QFETCH(bool, selector);
     QFETCH(Change, change);
+    LowControlStyle windowsStyle("Windows");  // outlives the window that uses it
     LowFrameWindow window(selector);
-    LowControlStyle windowsStyle("Windows");
     QFont small = window.font(), large = window.font();
     small.setPixelSize(9);
     large.setPixelSize(18);
