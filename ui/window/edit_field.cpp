@@ -7,9 +7,6 @@
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 
-#include <functional>
-
-#include "low_frame.h"
 #include "upper_case_validator.h"
 
 namespace {
@@ -20,7 +17,7 @@ bool windowChange(Qt::FocusReason reason) {
 
 }  // namespace
 
-EditField::EditField(QWidget* parent) : QLineEdit(parent) {}
+EditField::EditField(QWidget* parent) : LowFramed(parent) {}
 
 void EditField::makeUpperCase() {
     setValidator(new UpperCaseValidator(this));
@@ -51,30 +48,11 @@ void EditField::focusOutEvent(QFocusEvent* event) {
     emit left();
 }
 
-// A field lower than the style would make it keeps a frame (LowFrame).
-bool EditField::event(QEvent* event) {
-    const bool handled = QLineEdit::event(event);
-    if (LowFrame::mayChange(event->type())) {
-        ownFrame_ = LowFrame::needed(*this, sizeHint().height(),
-                                     std::bind_front(&EditField::drawPanel, this));
-    }
-    return handled;
-}
-
-void EditField::paintEvent(QPaintEvent* event) {
-    if (ownFrame_) {
-        QPainter painter(this);
-        LowFrame::paint(*this, painter, sizeHint().height(),
-                        std::bind_front(&EditField::drawPanel, this));
-    }
-    QLineEdit::paintEvent(event);
-}
-
 // Where the field paints the style's frame and face itself, the style's own
 // panel, a face edge to edge, would cover them: it is drawn clear.
 void EditField::initStyleOption(QStyleOptionFrame* option) const {
     QLineEdit::initStyleOption(option);
-    if (ownFrame_) {
+    if (ownFrame()) {
         option->palette.setColor(QPalette::Base, Qt::transparent);
     }
 }

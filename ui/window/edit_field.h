@@ -2,12 +2,15 @@
 
 #include <QLineEdit>
 
+#include "low_frame.h"
+
 // A line edit that selects its whole text whenever it gets the focus other
 // than by a left click, the first focus of its window included, and that
 // reports focus moves between controls of its window as entered()/left().
 // The focus going to another window (a message box) and coming back is no
-// such move: it neither reports nor selects.
-class EditField : public QLineEdit {
+// such move: it neither reports nor selects. Lower than the style would make
+// it, it keeps a frame (LowFrame).
+class EditField : public LowFramed<QLineEdit> {
     Q_OBJECT
   public:
     explicit EditField(QWidget* parent = nullptr);
@@ -27,13 +30,9 @@ class EditField : public QLineEdit {
   protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void initStyleOption(QStyleOptionFrame* option) const override;
+    void drawPanel(QPainter* painter, const QRect& rect, const QPalette& palette) const override;
 
   private:
-    void drawPanel(QPainter* painter, const QRect& rect, const QPalette& palette) const;
-
     bool windowInactive_ = false;  // the focus is still ours, but our window lost it
-    bool ownFrame_ = false;        // it paints the style's frame, which the style would leave out
 };

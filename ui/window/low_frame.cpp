@@ -2,10 +2,12 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "contrast.h"
 
@@ -78,40 +80,74 @@ void strengthen(QImage& panel, const QPalette& palette) {
 
 }  // namespace
 
-namespace LowFrame {
+LowFrame::LowFrame(const QWidget& control, std::function<int()> ordinaryHeight, DrawPanel drawPanel)
+    : control_(control),
+      ordinaryHeight_(std::move(ordinaryHeight)),
+      drawPanel_(std::move(drawPanel)) {}
 
-bool mayChange(QEvent::Type type) {
+bool LowFrame::take(QEvent::Type type) {
     switch (type) {
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::StyleChange:
         case QEvent::PaletteChange:
-        case QEvent::FontChange:
+        case QEvent::FontChange: {
+            const int ordinary = ordinaryHeight_();
+            drawn_ = ordinary > control_.height() &&
+                     !framed(control_, control_.height(), drawPanel_) &&
+                     framed(control_, ordinary, drawPanel_);
+            forget();
             return true;
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave:
+        case QEvent::HoverMove:
+        case QEvent::EnabledChange:
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+            forget();
+            return false;
         default:
             return false;
     }
 }
 
-bool needed(const QWidget& control, int ordinaryHeight, const DrawPanel& drawPanel) {
-    return ordinaryHeight > control.height() && !framed(control, control.height(), drawPanel) &&
-           framed(control, ordinaryHeight, drawPanel);
+void LowFrame::forget() {
+    panel_ = QImage();
+    settled_ = false;
+    sinceChange_.invalidate();
 }
 
-void paint(const QWidget& control, QPainter& painter, int ordinaryHeight,
-           const DrawPanel& drawPanel) {
-    const QImage ordinary = panelAt(control, ordinaryHeight, control.palette(), drawPanel);
-    const qreal ratio = ordinary.devicePixelRatio();
-    const int rows = qRound(control.height() * ratio);
-    const int upper = rows / 2;
-    QImage low(ordinary.width(), rows, ordinary.format());
-    low.setDevicePixelRatio(ratio);
-    for (int y = 0; y < rows; ++y) {
-        const int from = y < upper ? y : ordinary.height() - (rows - y);
-        std::copy_n(ordinary.constScanLine(from), ordinary.bytesPerLine(), low.scanLine(y));
+void LowFrame::paint(QPainter& painter) {
+    const qreal ratio = control_.devicePixelRatioF();
+    if (!panel_.isNull() && panel_.devicePixelRatio() != ratio) {
+        forget();
     }
-    strengthen(low, control.palette());
-    painter.drawImage(QPoint(0, 0), low);
+    if (!settled_) {
+        // A style that animates the change starts it as it draws the panel.
+        if (!sinceChange_.isValid()) {
+            sinceChange_.start();
+        }
+        const bool animating =
+            sinceChange_.elapsed() <
+            control_.style()->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, &control_);
+        const QImage ordinary =
+            panelAt(control_, ordinaryHeight_(), control_.palette(), drawPanel_);
+        const int rows = qRound(control_.height() * ratio);
+        const int upper = rows / 2;
+        QImage low(ordinary.width(), rows, ordinary.format());
+        low.setDevicePixelRatio(ratio);
+        for (int y = 0; y < rows; ++y) {
+            const int from = y < upper ? y : ordinary.height() - (rows - y);
+            std::copy_n(ordinary.constScanLine(from), ordinary.bytesPerLine(), low.scanLine(y));
+        }
+        strengthen(low, control_.palette());
+        settled_ = !animating && low == panel_;
+        panel_ = std::move(low);
+    }
+    painter.drawImage(QPoint(0, 0), panel_);
 }
-
-}  // namespace LowFrame

@@ -7,10 +7,7 @@
 #include <QStyleOptionSpinBox>
 
 #include <algorithm>
-#include <functional>
 #include <limits>
-
-#include "low_frame.h"
 
 namespace {
 
@@ -41,7 +38,7 @@ bool allDigits(QStringView text) {
 
 }  // namespace
 
-SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
+SpinEdit::SpinEdit(QWidget* parent) : LowFramed(parent) {
     // Typing changes the line edit's text first; the spin box reads its value
     // from there through a connection made before ours, so the value is in
     // place when changed() goes out. A value set by the program or by a step
@@ -101,41 +98,26 @@ void SpinEdit::reportTextChange() {
     emit changed();
 }
 
-// A selector lower than the style would make it keeps a frame (LowFrame).
-// Its field then lets the face show through instead of filling its own box,
-// which would cover the frame's left end.
-bool SpinEdit::event(QEvent* event) {
-    const bool handled = QSpinBox::event(event);
-    if (LowFrame::mayChange(event->type())) {
-        ownFrame_ = LowFrame::needed(*this, sizeHint().height(),
-                                     std::bind_front(&SpinEdit::drawPanel, this));
-        if (ownFrame_) {
-            QPalette field = palette();
-            field.setColor(QPalette::Base, Qt::transparent);
-            if (lineEdit()->palette() != field) {
-                lineEdit()->setPalette(field);
-            }
-        } else if (lineEdit()->testAttribute(Qt::WA_SetPalette)) {
-            lineEdit()->setPalette(QPalette());
+// Where the selector paints its frame itself, its field lets the face show
+// through instead of filling its own box, which would cover the frame's
+// left end.
+void SpinEdit::ownFrameDecided() {
+    if (ownFrame()) {
+        QPalette field = palette();
+        field.setColor(QPalette::Base, Qt::transparent);
+        if (lineEdit()->palette() != field) {
+            lineEdit()->setPalette(field);
         }
+    } else if (lineEdit()->testAttribute(Qt::WA_SetPalette)) {
+        lineEdit()->setPalette(QPalette());
     }
-    return handled;
-}
-
-void SpinEdit::paintEvent(QPaintEvent* event) {
-    if (ownFrame_) {
-        QPainter painter(this);
-        LowFrame::paint(*this, painter, sizeHint().height(),
-                        std::bind_front(&SpinEdit::drawPanel, this));
-    }
-    QSpinBox::paintEvent(event);
 }
 
 // Where the selector paints the style's frame and face itself, the style
 // draws the arrows alone.
 void SpinEdit::initStyleOption(QStyleOptionSpinBox* option) const {
     QSpinBox::initStyleOption(option);
-    if (ownFrame_) {
+    if (ownFrame()) {
         option->subControls &= ~QStyle::SC_SpinBoxFrame;
     }
 }

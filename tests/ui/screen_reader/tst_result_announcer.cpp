@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
