@@ -52,6 +52,8 @@ class TestWidgets : public QObject {
     void spinEditFitsItsBounds();
     void upperCaseWhileTyping();
     void upperCaseOnPasteAndOnTheTextAlreadyThere();
+    void upperCaseCheckAgreesWithTheConversion_data();
+    void upperCaseCheckAgreesWithTheConversion();
     void upperCaseKeepsTheUndoHistory_data();
     void upperCaseKeepsTheUndoHistory();
     void selectsAllOnFirstFocusAndOnTab();
@@ -228,6 +230,30 @@ void TestWidgets::upperCaseOnPasteAndOnTheTextAlreadyThere() {
     QCOMPARE(changed.size(), 1);
 }
 
+void TestWidgets::upperCaseCheckAgreesWithTheConversion_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("digits and upper case") << QStringLiteral("09AZ ,.-");
+    QTest::newRow("a lower-case letter last") << QStringLiteral("123456789z");
+    QTest::newRow("a lower-case letter first") << QStringLiteral("a123");
+    QTest::newRow("umlauts") << QStringLiteral("ÄÖÜ");
+    QTest::newRow("a lower-case umlaut") << QStringLiteral("ÄöÜ");
+    QTest::newRow("sharp s and the ligature ff") << QStringLiteral("ßﬀ");
+    QTest::newRow("dotless i and long s") << QStringLiteral("ıſ");
+    QTest::newRow("Greek") << QStringLiteral("Ωω");
+    QTest::newRow("Deseret, beyond 16 bits, upper case") << QString::fromUcs4(U"\U00010400");
+    QTest::newRow("Deseret, lower case") << QString::fromUcs4(U"1\U00010428");
+    QTest::newRow("a lone high surrogate") << QString(QChar(0xd801));
+    QTest::newRow("a lone low surrogate") << QString(QChar(0xdc00)) + u'A';
+    QTest::newRow("empty") << QString();
+}
+
+// The field checks its whole text for what upper case would change at
+// every change: the check must find exactly what the conversion changes.
+void TestWidgets::upperCaseCheckAgreesWithTheConversion() {
+    QFETCH(QString, text);
+    QCOMPARE(UpperCaseValidator::changes(text), UpperCaseValidator::toUpper(text) != text);
+}
+
 // The ways lower case comes into a field, each of them one step of its
 // undo history, as in any line edit.
 enum class Way { typed, ctrlV, shiftInsert, dropped, inputMethod };
@@ -259,7 +285,6 @@ void TestWidgets::upperCaseKeepsTheUndoHistory() {
     Window w;
     EditField* field = w.first;
     field->makeUpperCase();
-    field->setMaxLength(20);
     field->setText(QStringLiteral("12"));
     QSignalSpy changed(field, &QLineEdit::textChanged);
 
