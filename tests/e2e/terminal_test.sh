@@ -86,11 +86,11 @@ for option in --version --help; do
     expect 1 err "quorvane: Die Ausgabe ließ sich nicht schreiben."
 done
 
-# What the program does not take: a German line, how to call it, status 2,
-# and no display needed.
+# What the program does not take, wherever it stands, also beside the two
+# questions: one German line naming it and how to call the program, status
+# 2, and no display needed.
 refused() {
-    printf 'quorvane: %s „%s“\nAufruf: quorvane [--help | --version]\n„quorvane --help“ sagt mehr.' \
-        "$1" "$2"
+    printf 'quorvane: %s „%s“; Aufruf: quorvane [--help | --version]' "$1" "$2"
 }
 for option in --foo -v --vers; do
     run "$option" -- "$option"
@@ -100,6 +100,14 @@ run "a stray argument" -- -style fusion 42
 expect 2 err "$(refused "überzähliges Argument" 42)"
 run "Qt's option without its value" -- -style
 expect 2 err "$(refused "Wert fehlt nach" -style)"
+run "--version x" -- --version x
+expect 2 err "$(refused "überzähliges Argument" x)"
+run "--foo --version" -- --foo --version
+expect 2 err "$(refused "unbekannte Option" --foo)"
+run "abc --help" -- abc --help
+expect 2 err "$(refused "überzähliges Argument" abc)"
+run "--help --bogus" -- --help --bogus
+expect 2 err "$(refused "unbekannte Option" --bogus)"
 # Qt's own options go to Qt, which then looks for the display.
 run "Qt's options" DISPLAY=":$dead" -- -style fusion --platform xcb -reverse
 expect 1 err "$needs, aber die Anzeige „:$dead“ antwortet nicht."

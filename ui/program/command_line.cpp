@@ -1,15 +1,18 @@
 #include "command_line.h"
 
 #include <cstdio>
-#include <cstring>
+#include <string>
 #include <string_view>
 
 #include "version.h"
 
 namespace {
 
-constexpr char kUsage[] =
-    "Aufruf: quorvane [--help | --version]\n"
+// How the program is called: the first line of the usage text, and the end of
+// every refusal.
+constexpr std::string_view kCall = "Aufruf: quorvane [--help | --version]";
+
+constexpr std::string_view kUsageAfterTheCall =
     "\n"
     "Rechnet nicht-negative ganze Zahlen zwischen Zahlensystemen der Basen\n"
     "2 bis 36 um und zeigt sie zugleich binär, in einem Fenster. Dafür\n"
@@ -63,47 +66,54 @@ int qtOption(std::string_view argument, bool valueFollows) {
     return valueFollows ? 2 : -1;
 }
 
-// Writes `text` on standard output; on failure says so on standard error.
-int print(const char* text) {
-    if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) {
-        return 0;
-    }
-    std::fputs("quorvane: Die Ausgabe ließ sich nicht schreiben.\n", stderr);
-    return 1;
-}
-
-int refuse(const char* what, const char* argument) {
-    std::fprintf(stderr,
-                 "quorvane: %s „%s“\n"
-                 "Aufruf: quorvane [--help | --version]\n"
-                 "„quorvane --help“ sagt mehr.\n",
-                 what, argument);
-    return 2;
+// The one line that refuses `argument`, for the reason `what`.
+std::string refusal(std::string_view what, std::string_view argument) {
+    std::string line = "quorvane: ";
+    line.append(what).append(" „").append(argument).append("“; ").append(kCall).append("\n");
+    return line;
 }
 
 }  // namespace
 
-std::optional<int> CommandLine::answer(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            return print(kUsage);
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            char line[64];
-            std::snprintf(line, sizeof line, "Quorvane %s\n", kProgramVersion);
-            return print(line);
-        }
-    }
+std::optional<CommandLine::Answer> CommandLine::read(int argc, const char* const* argv) {
+    std::optional<Answer> question;
     for (int i = 1; i < argc;) {
-        const int taken = qtOption(argv[i], i + 1 < argc);
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "--version") {
+            if (!question) {
+                question = argument == "--help"
+                               ? Answer{0, std::string(kCall).append("\n").append(kUsageAfterTheCall), {}}
+                               : Answer{0, std::string("Quorvane ").append(kProgramVersion).append("\n"), {}};
+            }
+            ++i;
+            continue;
+        }
+        const int taken = qtOption(argument, i + 1 < argc);
         if (taken == -1) {
-            return refuse("Wert fehlt nach", argv[i]);
+            return Answer{2, {}, refusal("Wert fehlt nach", argument)};
         }
         if (taken == 0) {
-            return refuse(argv[i][0] == '-' ? "unbekannte Option" : "überzähliges Argument",
-                          argv[i]);
+            return Answer{2, {},
+                          refusal(argument.starts_with('-') ? "unbekannte Option" : "überzähliges Argument",
+                                  argument)};
         }
         i += taken;
     }
-    return std::nullopt;
+    return question;
+}
+
+std::optional<int> CommandLine::answer(int argc, const char* const* argv) {
+    const std::optional<Answer> answer = read(argc, argv);
+    if (!answer) {
+        return std::nullopt;
+    }
+    if (!answer->error.empty()) {
+        std::fputs(answer->error.c_str(), stderr);
+        return answer->status;
+    }
+    if (std::fputs(answer->output.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) {
+        return answer->status;
+    }
+    std::fputs("quorvane: Die Ausgabe ließ sich nicht schreiben.\n", stderr);
+    return 1;
 }

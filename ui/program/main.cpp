@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "broken_connection.h"
 #include "command_line.h"
 #include "display_check.h"
 #include "program.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     DisplayCheck displayCheck;
     QApplication app(argc, argv);
     displayCheck.passed();
+    BrokenConnection::watch();
     termination.watch();
     Program::setUpApplication();
     Program program;

@@ -2,8 +2,9 @@
 
 // The program's start and its process, this folder: main() catches the
 // session's signals, answers the command line (CommandLine), checks the
-// display (DisplayCheck) and makes the application; Program puts the window
-// and the conversion together; the end on a signal (TerminationSignals).
+// display (DisplayCheck), makes the application and watches its X connection
+// (BrokenConnection); Program puts the window and the conversion together;
+// the end on a signal (TerminationSignals).
 
 #include <QObject>
 

@@ -131,6 +131,9 @@ class TestProgram : public QObject {
     void enterPressesTheFocusedButton();
     void upperCaseMakesNoDigitsOfOtherCharacters_data();
     void upperCaseMakesNoDigitsOfOtherCharacters();
+    void undoAndRedoConvert();
+    void undoAfterARefusedDigit();
+    void contextMenuUndoesAndRedoes();
     void clickOnBeendenLeavesTheFieldFirst();
     void baseNamesDescribeTheSelectors_data();
     void baseNamesDescribeTheSelectors();
@@ -142,6 +145,7 @@ class TestProgram : public QObject {
 
   private:
     void type(QWidget* field, const QString& text);
+    QMap<QString, bool> useContextMenu(QWidget* field, const QString& chosen = {});
 
     std::unique_ptr<CountedProgram> program_;
     std::unique_ptr<BoxWatcher> watcher_;
@@ -714,6 +718,127 @@ void TestProgram::upperCaseMakesNoDigitsOfOtherCharacters() {
     QCOMPARE(watcher_->boxes().size(), box ? 2 : 0);
 }
 
+// Lower case typed in a run over the selected start text: one step back
+// gives the start text again, one forward the typed text, and each runs the
+// request as any change of the text does.
+void TestProgram::undoAndRedoConvert() {
+    TForm1& f = program_->form;
+    f.SpinEdit1->setValue(16);
+    f.zahl->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f.zahl, QStringLiteral("12a"));
+    QCOMPARE(f.zahl->text(), QStringLiteral("12A"));
+    QCOMPARE(f.erg->text(), QStringLiteral("12A"));
+    const int before = program_->requests;
+
+    QTest::keySequence(f.zahl, QKeySequence::Undo);
+    QCOMPARE(f.zahl->text(), QStringLiteral("1"));
+    QCOMPARE(f.erg->text(), QStringLiteral("1"));
+    QTest::keySequence(f.zahl, QKeySequence::Redo);
+    QCOMPARE(f.zahl->text(), QStringLiteral("12A"));
+    QCOMPARE(f.erg->text(), QStringLiteral("12A"));
+    QCOMPARE(program_->requests, before + 2);
+    QVERIFY(watcher_->boxes().isEmpty());
+}
+
+// A digit the input base does not have is refused with its box and stays in
+// the field; one step back takes it out, and the numeral before converts.
+void TestProgram::undoAfterARefusedDigit() {
+    TForm1& f = program_->form;
+    QTest::keyClicks(f.zahl, QStringLiteral("12"));
+    QTest::keyClick(f.zahl, Qt::Key_Left);
+    QTest::keyClick(f.zahl, Qt::Key_End);
+    QTest::keyClicks(f.zahl, QStringLiteral("g"));
+    QCOMPARE(watcher_->boxes().size(), 1);
+    QCOMPARE(watcher_->boxes().front().text, fromUtf8(quorvane::kInvalidDigitMessage));
+    QCOMPARE(f.zahl->text(), QStringLiteral("12G"));
+    QCOMPARE(f.erg->text(), QStringLiteral("C"));
+
+    QTest::keySequence(f.zahl, QKeySequence::Undo);
+    QCOMPARE(f.zahl->text(), QStringLiteral("12"));
+    QCOMPARE(f.erg->text(), QStringLiteral("C"));
+    QCOMPARE(watcher_->boxes().size(), 1);
+}
+
+// Opens the context menu of `field` as a right click does and notes whether
+// each entry, named without its access key and shortcut, can be chosen;
+// then chooses the entry `chosen` as a user does, or closes the menu with Esc.
+QMap<QString, bool> TestProgram::useContextMenu(QWidget* field, const QString& chosen) {
+    QMap<QString, bool> entries;
+    QTimer look;
+    connect(&look, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible()) {
+            return;
+        }
+        look.stop();
+        QAction* choice = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) {
+                continue;
+            }
+            const QString name = action->text().remove(u'&').section(u'\t', 0, 0);
+            entries.insert(name, action->isEnabled());
+            if (name == chosen && action->isEnabled()) {
+                choice = action;
+            }
+        }
+        if (choice != nullptr) {
+            menu->setActiveAction(choice);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+    });
+    look.start(5);
+    // A menu raises itself and grabs the keyboard as it opens, which the
+    // offscreen platform cannot do and says so.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
+    }
+    const QPoint inside = field->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, field->mapToGlobal(inside));
+    QApplication::sendEvent(field, &rightClick);
+    [&] { QTRY_VERIFY(!entries.isEmpty()); }();
+    [&] { QTRY_COMPARE(QApplication::activePopupWidget(), nullptr); }();
+    return entries;
+}
+
+// The menu's German "Rückgängig" and "Wiederherstellen" can be chosen where
+// there is something to undo or redo, also after lower case came in, and
+// its "Einfügen" pastes in upper case as one step.
+void TestProgram::contextMenuUndoesAndRedoes() {
+    const QString undo = QStringLiteral("Rückgängig");
+    const QString redo = QStringLiteral("Wiederherstellen");
+    TForm1& f = program_->form;
+    f.SpinEdit1->setValue(16);
+    f.zahl->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f.zahl, QStringLiteral("a"));
+    QCOMPARE(f.zahl->text(), QStringLiteral("A"));
+
+    QMap<QString, bool> entries = useContextMenu(f.zahl, undo);
+    QVERIFY2(entries.value(undo) && entries.contains(redo) && !entries.value(redo),
+             qPrintable(entries.keys().join(u", ")));
+    QCOMPARE(f.zahl->text(), QStringLiteral("1"));
+    QCOMPARE(f.erg->text(), QStringLiteral("1"));
+
+    entries = useContextMenu(f.zahl, redo);
+    QVERIFY(entries.value(redo));
+    QCOMPARE(f.zahl->text(), QStringLiteral("A"));
+    QCOMPARE(f.erg->text(), QStringLiteral("A"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("ff"));
+    f.zahl->selectAll();
+    useContextMenu(f.zahl, QStringLiteral("Einfügen"));
+    QCOMPARE(f.zahl->text(), QStringLiteral("FF"));
+    QCOMPARE(f.erg->text(), QStringLiteral("FF"));
+    entries = useContextMenu(f.zahl, undo);
+    QVERIFY(entries.value(undo));
+    QCOMPARE(f.zahl->text(), QStringLiteral("A"));
+    QCOMPARE(f.erg->text(), QStringLiteral("A"));
+    QVERIFY(watcher_->boxes().isEmpty());
+}
+
 void TestProgram::clickOnBeendenLeavesTheFieldFirst() {
     TForm1& f = program_->form;
     QTest::keyClicks(f.zahl, QStringLiteral("10"));
@@ -787,35 +912,7 @@ void TestProgram::contextMenusAreGerman() {
     QFETCH(QStringList, entries);
     QWidget* field = ::control(program_->form, control);
 
-    // A selector runs its menu in a loop of its own, so the menu is read,
-    // and closed with Esc as a user would, from a timer.
-    QStringList shown;
-    QTimer look;
-    connect(&look, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr || !menu->isVisible()) {
-            return;
-        }
-        look.stop();
-        for (const QAction* action : menu->actions()) {
-            if (!action->isSeparator()) {
-                // Without the access key's mark and the shortcut.
-                shown << action->text().remove(u'&').section(u'\t', 0, 0);
-            }
-        }
-        QTest::keyClick(menu, Qt::Key_Escape);
-    });
-    look.start(5);
-    // A menu raises itself and grabs the keyboard as it opens, which the
-    // offscreen platform cannot do and says so.
-    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
-    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
-    const QPoint inside = field->rect().center();
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, field->mapToGlobal(inside));
-    QApplication::sendEvent(field, &rightClick);
-    QTRY_VERIFY(!shown.isEmpty());
-    QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
-
+    const QStringList shown = useContextMenu(field).keys();
     for (const QString& entry : entries) {
         QVERIFY2(shown.contains(entry), qPrintable(shown.join(u", ")));
     }

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
@@ -14,6 +16,7 @@
 #include "show_active.h"
 #include "spin_edit.h"
 #include "test_classes.h"
+#include "upper_case_validator.h"
 
 // A small window with two edit fields, a selector and a button, as the
 // widgets meet each other on the real window.
@@ -50,6 +53,10 @@ class TestWidgets : public QObject {
     void spinEditFitsItsBounds();
     void upperCaseWhileTyping();
     void upperCaseOnPasteAndOnTheTextAlreadyThere();
+    void upperCaseCheckAgreesWithTheConversion_data();
+    void upperCaseCheckAgreesWithTheConversion();
+    void upperCaseKeepsTheUndoHistory_data();
+    void upperCaseKeepsTheUndoHistory();
     void selectsAllOnFirstFocusAndOnTab();
     void leftClickDoesNotSelectAll();
     void anotherWindowTakingTheFocusIsNoFocusMove();
@@ -222,6 +229,111 @@ void TestWidgets::upperCaseOnPasteAndOnTheTextAlreadyThere() {
     QCOMPARE(w.second->text(), QStringLiteral("AFF ÄBC"));
     QCOMPARE(w.second->cursorPosition(), 5);
     QCOMPARE(changed.size(), 1);
+}
+
+void TestWidgets::upperCaseCheckAgreesWithTheConversion_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("digits and upper case") << QStringLiteral("09AZ ,.-");
+    QTest::newRow("a lower-case letter last") << QStringLiteral("123456789z");
+    QTest::newRow("a lower-case letter first") << QStringLiteral("a123");
+    QTest::newRow("umlauts") << QStringLiteral("ÄÖÜ");
+    QTest::newRow("a lower-case umlaut") << QStringLiteral("ÄöÜ");
+    QTest::newRow("sharp s and the ligature ff") << QStringLiteral("ßﬀ");
+    QTest::newRow("dotless i and long s") << QStringLiteral("ıſ");
+    QTest::newRow("Greek") << QStringLiteral("Ωω");
+    QTest::newRow("Deseret, beyond 16 bits, upper case") << QString::fromUcs4(U"\U00010400");
+    QTest::newRow("Deseret, lower case") << QString::fromUcs4(U"1\U00010428");
+    QTest::newRow("a lone high surrogate") << QString(QChar(0xd801));
+    QTest::newRow("a lone low surrogate") << QString(QChar(0xdc00)) + u'A';
+    QTest::newRow("empty") << QString();
+}
+
+// The field checks its whole text for what upper case would change at
+// every change: the check must find exactly what the conversion changes.
+void TestWidgets::upperCaseCheckAgreesWithTheConversion() {
+    QFETCH(QString, text);
+    QCOMPARE(UpperCaseValidator::changes(text), UpperCaseValidator::toUpper(text) != text);
+}
+
+// The ways lower case comes into a field, each of them one step of its
+// undo history, as in any line edit.
+enum class Way { typed, ctrlV, shiftInsert, dropped, inputMethod };
+
+void TestWidgets::upperCaseKeepsTheUndoHistory_data() {
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("brought");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("typed") << Way::typed << "a"
+                           << "12A";
+    QTest::newRow("typed, with an umlaut") << Way::typed << "ä"
+                                           << "12Ä";
+    QTest::newRow("pasted by Ctrl+V") << Way::ctrlV << "ff"
+                                      << "12FF";
+    QTest::newRow("pasted by Shift+Insert") << Way::shiftInsert << "fF ä"
+                                            << "12FF Ä";
+    QTest::newRow("pasted, upper case already") << Way::ctrlV << "FF"
+                                                << "12FF";
+    QTest::newRow("dropped") << Way::dropped << "ab"
+                             << "12AB";
+    QTest::newRow("from an input method") << Way::inputMethod << "zz"
+                                          << "12ZZ";
+}
+
+void TestWidgets::upperCaseKeepsTheUndoHistory() {
+    QFETCH(Way, way);
+    QFETCH(QString, brought);
+    QFETCH(QString, shown);
+    Window w;
+    EditField* field = w.first;
+    field->makeUpperCase();
+    field->setText(QStringLiteral("12"));
+    QSignalSpy changed(field, &QLineEdit::textChanged);
+
+    switch (way) {
+        case Way::typed:
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, brought, {});
+            break;
+        case Way::ctrlV:
+        case Way::shiftInsert:
+            QGuiApplication::clipboard()->setText(brought);
+            QTest::keySequence(field, way == Way::ctrlV ? QKeySequence(Qt::CTRL | Qt::Key_V)
+                                                        : QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+            break;
+        case Way::dropped: {
+            // Dragged in from another program, and let go over the text's end.
+            QMimeData data;
+            data.setText(brought);
+            const QPoint end(field->width() - 2, field->height() / 2);
+            QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(field, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(field, &drop);
+            break;
+        }
+        case Way::inputMethod: {
+            QInputMethodEvent commit;
+            commit.setCommitString(brought);
+            QApplication::sendEvent(field, &commit);
+            break;
+        }
+    }
+    QCOMPARE(field->text(), shown);
+
+    // One step back gives the text before, one step forward the upper case
+    // again, and each is a change of the text, as the conversion sees it.
+    QVERIFY(field->isUndoAvailable());
+    QTest::keySequence(field, QKeySequence::Undo);
+    QCOMPARE(field->text(), QStringLiteral("12"));
+    QVERIFY(!field->isUndoAvailable());
+    QVERIFY(field->isRedoAvailable());
+    QTest::keySequence(field, QKeySequence::Redo);
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(changed.size(), 3);
+    for (const QList<QVariant>& change : changed) {
+        const QString text = change.at(0).toString();
+        QCOMPARE(text, UpperCaseValidator::toUpper(text));
+    }
 }
 
 void TestWidgets::selectsAllOnFirstFocusAndOnTab() {
