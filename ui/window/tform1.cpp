@@ -263,6 +263,9 @@ Control* TForm1::place(Control* control, const Look& look) {
         if (look.anchor == Anchor::right) {
             control->keepRightEdge();
         }
+        // The design's heights are those of its captions' lines; a taller
+        // line would reach into the control below.
+        control->limitHeight(look.bounds.height());
         control->setCaption(QString::fromUtf8(look.text));
     } else if constexpr (!std::is_base_of_v<QAbstractSpinBox, Control>) {
         control->setText(QString::fromUtf8(look.text));
