@@ -12,6 +12,11 @@ void Label::setCaption(const QString& text) {
     fitToText();
 }
 
+void Label::limitHeight(int height) {
+    heightLimit_ = height;
+    fitToText();
+}
+
 void Label::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {

@@ -18,11 +18,11 @@ class Label : public QLabel {
     // From now on fitting the text moves the left edge, not the right one.
     void keepRightEdge() { keepRightEdge_ = true; }
 
-    // From now on fitting the text keeps the label at most `height` high: a
-    // font whose line is taller has its text raised by the difference, its
-    // line's empty top rows above the label, so that its descenders stay
-    // clear of what stands under the label.
-    void limitHeight(int height) { heightLimit_ = height; }
+    // Keeps the label at most `height` high, now and whenever it fits its
+    // text again: a font whose line is taller has its text raised by the
+    // difference, its line's empty top rows above the label, so that its
+    // descenders stay clear of what stands under the label.
+    void limitHeight(int height);
 
   protected:
     void changeEvent(QEvent* event) override;

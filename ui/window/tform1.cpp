@@ -196,6 +196,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), stalePresses_(new StalePressF
                                            .ink = kBlack,
                                            .background = kCream});
 
+    // Label3's designed box reaches a row into the selector under it; its
+    // line, like Label2's, ends above the selector.
+    for (const auto& [caption, selector] :
+         {std::pair{Label3, SpinEdit1}, std::pair{Label2, SpinEdit2}}) {
+        caption->limitHeight(selector->y() - caption->y());
+    }
+
     Label12 = place(new Label(this), {.bounds = {32, 88, 12, 13}, .text = "12"});
 
     Label13 = place(new Label(this), {.bounds = {312, 88, 12, 13}, .text = "13"});
