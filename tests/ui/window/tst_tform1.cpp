@@ -179,8 +179,9 @@ void TestTForm1::bounds() {
             break;
         case Sizing::fitsText:
         case Sizing::fitsTextFromTheRight:
-            // As wide as its text; as high as its line, or lower where that
-            // is higher than designed (its text whole all the same:
+            // As wide as its text; no higher than its line nor than
+            // designed, and lower where a taller line would reach into what
+            // stands below (its text whole all the same:
             // boundsUnderEveryStyle).
             QCOMPARE(w->width(), w->sizeHint().width());
             QVERIFY(w->height() <= std::min(w->sizeHint().height(), stored.height()));
@@ -585,8 +586,8 @@ void TestTForm1::boundsUnderEveryStyle() {
     }
 
     // No control covers another. A label's box may, as the design's do
-    // (Label3 covers the selectors' first row) and fonts round; what it
-    // draws lies whole inside it and clear of every other control and of
+    // (Label3's covers the selectors' first row) and as fonts round; what
+    // it draws lies whole inside it and clear of every other control and of
     // what every other label draws.
     const auto all = controls(form);
     QHash<QWidget*, QRegion> ink;
