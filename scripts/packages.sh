@@ -64,6 +64,9 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libgmp-dev clang libclang-rt-dev py
     git
     # The formula tool draws in DejaVu Serif's italic and condensed italic.
     fonts-dejavu-extra
+    # The window's layout is checked under the fonts desktops use as well:
+    # Noto Sans, Cantarell and Liberation Sans.
+    fonts-noto-core fonts-cantarell fonts-liberation2
     # The real program in a virtual X server, and its package: binutils'
     # readelf, nm and objdump read its hardening from the program itself.
     xvfb xdotool xclip x11-utils desktop-file-utils appstream dpkg-dev binutils file

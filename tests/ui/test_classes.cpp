@@ -1,5 +1,6 @@
 #include "test_classes.h"
 
+#include <QFontInfo>
 #include <QRegularExpression>
 #include <QString>
 
@@ -40,6 +41,17 @@ void test_classes::failOnEveryWarning() {
 
 bool test_classes::add(const char* name, Runner run) {
     runners().emplace(name, run);
+    return true;
+}
+
+bool test_classes::testFontMissing() {
+    const QString wanted = qEnvironmentVariable("QUORVANE_TEST_FONT");
+    const QString got = QFontInfo(QApplication::font()).family();
+    if (wanted.isEmpty() || got == wanted) {
+        return false;
+    }
+    std::printf("SKIP   : font %s is not installed (the font seen is %s)\n", qPrintable(wanted),
+                qPrintable(got));
     return true;
 }
 

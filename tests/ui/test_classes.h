@@ -24,12 +24,22 @@ bool add(const char* name, Runner run);
 // limits to, and says so each time a window with limits (a box) is shown.
 void failOnEveryWarning();
 
+// Whether the application's font is another than the one named in the
+// variable QUORVANE_TEST_FONT, where that is set: fontconfig falls back on
+// another where the family named is not installed. Says so as QtTest says
+// that it skips.
+bool testFontMissing();
+
 // Runs `TestClass` as QTEST_MAIN would: in a widgets application that assumes
-// 96 dots per inch, with QtTest's arguments `argv[1..argc)`.
+// 96 dots per inch, with QtTest's arguments `argv[1..argc)`. A run under a
+// font that is not installed skips the class.
 template <class TestClass>
 int run(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
+    if (testFontMissing()) {
+        return 0;
+    }
     TestClass test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -193,11 +193,13 @@ QRect EditField::characterRect(int offset) const {
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    // The field scrolls its text so that the cursor shows, and its cursor
-    // rectangle is centred on the cursor: the text lies where the cursor's
-    // place in the laid out line puts it.
+    // The field scrolls its text so that the cursor shows, and centres its
+    // cursor rectangle on the cursor's place in the laid out line, rounded
+    // to a whole pixel: the text starts that rounded place left of the
+    // centre. (Taken unrounded, the start would be off by up to half a
+    // pixel, and with it every edge rounded after it.)
     const QRect cursor = cursorRect();
-    const qreal shift = cursor.left() + cursor.width() / 2 - line.cursorToX(cursorPosition());
+    const int shift = cursor.left() + cursor.width() / 2 - qRound(line.cursorToX(cursorPosition()));
     const int left = qRound(shift + line.cursorToX(offset));
     const int right = qRound(shift + line.cursorToX(offset + 1));
     return {QPoint(left, cursor.top()), QPoint(right - 1, cursor.bottom())};

@@ -18,6 +18,12 @@ class Label : public QLabel {
     // From now on fitting the text moves the left edge, not the right one.
     void keepRightEdge() { keepRightEdge_ = true; }
 
+    // Keeps the label at most `height` high, now and whenever it fits its
+    // text again: a font whose line is taller has its text raised by the
+    // difference, its line's empty top rows above the label, so that its
+    // descenders stay clear of what stands under the label.
+    void limitHeight(int height);
+
   protected:
     void changeEvent(QEvent* event) override;
 
@@ -26,4 +32,5 @@ class Label : public QLabel {
 
     const bool autoSize_;
     bool keepRightEdge_ = false;
+    int heightLimit_ = 0;  // none
 };

@@ -196,6 +196,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), stalePresses_(new StalePressF
                                            .ink = kBlack,
                                            .background = kCream});
 
+    // Label3's designed box reaches a row into the selector under it; its
+    // line, like Label2's, ends above the selector.
+    for (const auto& [caption, selector] :
+         {std::pair{Label3, SpinEdit1}, std::pair{Label2, SpinEdit2}}) {
+        caption->limitHeight(selector->y() - caption->y());
+    }
+
     Label12 = place(new Label(this), {.bounds = {32, 88, 12, 13}, .text = "12"});
 
     Label13 = place(new Label(this), {.bounds = {312, 88, 12, 13}, .text = "13"});
@@ -263,6 +270,9 @@ Control* TForm1::place(Control* control, const Look& look) {
         if (look.anchor == Anchor::right) {
             control->keepRightEdge();
         }
+        // The design's heights are those of its captions' lines; a taller
+        // line would reach into the control below.
+        control->limitHeight(look.bounds.height());
         control->setCaption(QString::fromUtf8(look.text));
     } else if constexpr (!std::is_base_of_v<QAbstractSpinBox, Control>) {
         control->setText(QString::fromUtf8(look.text));

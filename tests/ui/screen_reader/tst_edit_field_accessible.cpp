@@ -1,8 +1,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QPainter>
 #include <QTest>
+#include <QTextLayout>
+#include <QtMath>
 
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -45,6 +49,53 @@ Piece ask(QAccessibleTextInterface* reader, Side side, int offset,
             break;
     }
     return p;
+}
+
+// How many pixels of each column of `image` are about as dark as black ink.
+QList<int> inkPerColumn(const QImage& image) {
+    QList<int> ink(image.width(), 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 64) ++ink[x];
+    return ink;
+}
+
+// Where `field`, drawn as `shown`, draws the start of its text, in the
+// field's coordinates: the shift, within 3 pixels of `near`, at which its
+// text drawn afresh in its font and colours puts its ink in the same
+// columns as the field's own pixels do. (Further off, a text that repeats
+// itself could match as well.)
+qreal textOrigin(const EditField& field, const QImage& shown, int near) {
+    const qreal ratio = shown.devicePixelRatio();
+    const QFontMetrics metrics(field.font());
+    QImage alone((metrics.horizontalAdvance(field.text()) + 2) * ratio, shown.height(),
+                 QImage::Format_RGB32);
+    alone.setDevicePixelRatio(ratio);
+    alone.fill(field.palette().color(QPalette::Base));
+    QPainter painter(&alone);
+    painter.setFont(field.font());
+    painter.setPen(field.palette().color(QPalette::Text));
+    painter.drawText(QPointF(0, metrics.ascent()), field.text());
+    painter.end();
+    const QList<int> fieldInk = inkPerColumn(shown);
+    const QList<int> textInk = inkPerColumn(alone);
+    // The field's frame and margins hold no text.
+    const int from = qCeil(field.contentsRect().left() * ratio) + 2;
+    const int to = qFloor((field.contentsRect().right() + 1) * ratio) - 2;
+    int best = 0;
+    qint64 bestDifference = std::numeric_limits<qint64>::max();
+    for (int shift = qFloor((near - 3) * ratio); shift <= qCeil((near + 3) * ratio); ++shift) {
+        qint64 difference = 0;
+        for (int x = from; x < to; ++x) {
+            const int at = x - shift;
+            difference += qAbs(fieldInk[x] - (at >= 0 && at < alone.width() ? textInk[at] : 0));
+        }
+        if (difference < bestDifference) {
+            bestDifference = difference;
+            best = shift;
+        }
+    }
+    return best / ratio;
 }
 
 QAccessibleTextInterface* readerOf(EditField* field) {
@@ -348,6 +399,31 @@ void TestEditFieldAccessible::charactersWhereTheyAreDrawn() {
     reader->removeSelection(0);
     QCOMPARE(reader->selectionCount(), 0);
     QVERIFY(!edit->hasSelectedText());
+
+    // Each edge of a character in view lies within half a pixel of where
+    // the field draws it: the start of the text, found in the field's pixels
+    // as painted now (a painting scrolls the field if it must), plus the
+    // edge's place in the laid out line.
+    const QImage drawn = edit->grab().toImage();
+    const qreal origin =
+        textOrigin(*edit, drawn, edit->mapFromGlobal(reader->characterRect(0).topLeft()).x());
+    QTextLayout layout(text, edit->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    for (int offset = 0; offset < length; ++offset) {
+        if (!inView(offset)) continue;
+        const QRect character = reader->characterRect(offset);
+        const qreal left = edit->mapToGlobal(QPointF(origin + line.cursorToX(offset), 0)).x();
+        const qreal right = edit->mapToGlobal(QPointF(origin + line.cursorToX(offset + 1), 0)).x();
+        QVERIFY2(qAbs(character.left() - left) <= 0.5 && qAbs(character.right() + 1 - right) <= 0.5,
+                 qPrintable(QStringLiteral("offset %1: drawn from %2 to %3, reported from %4 to %5")
+                                .arg(offset)
+                                .arg(left)
+                                .arg(right)
+                                .arg(character.left())
+                                .arg(character.right() + 1)));
+    }
 }
 
 QUORVANE_TEST_CLASS(TestEditFieldAccessible)

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontInfo>
 #include <QImage>
 #include <QScreen>
 #include <QSet>
@@ -252,6 +253,10 @@ void TestColours::lightWindowAsBefore() {
     TForm1& form = program.window();
     QVERIFY(showActive(form));
     if (form.devicePixelRatioF() != 1) QSKIP("the reference is drawn at scale 1");
+    // And in DejaVu Sans, the tests' own user-interface font: CTest sets it,
+    // by hand FONTCONFIG_FILE=$PWD/build/tests/fonts/DejaVu_Sans.conf does.
+    if (QFontInfo(form.font()).family() != QLatin1String("DejaVu Sans"))
+        QSKIP("the reference is drawn in DejaVu Sans");
     const QImage shown = grabStartWindow(form);
     const QString path = kReferenceDir + QStringLiteral("/light_window.png");
     if (qEnvironmentVariableIsSet("QUORVANE_WRITE_REFERENCE")) {

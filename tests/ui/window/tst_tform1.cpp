@@ -2,12 +2,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QtMath>
 
+#include <algorithm>
 #include <utility>
 
 #include "application_style.h"
@@ -30,6 +33,59 @@ enum class Sizing { exact, fitsText, fitsTextFromTheRight };
 bool holdsFocus(QWidget* w) {
     QWidget* focus = QApplication::focusWidget();
     return focus == w || w->isAncestorOf(focus);
+}
+
+// Whether a pixel of that opacity shows: antialiasing leaves coverage of a
+// few 255ths at the edges of some glyphs, which shows as nothing.
+bool shows(QRgb drawn) {
+    return qAlpha(drawn) >= 32;
+}
+
+// The pixels `label` paints and that show, in its own coordinates.
+QRegion inkOf(QLabel& label) {
+    const qreal ratio = label.devicePixelRatioF();
+    QImage drawn(label.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    label.render(&drawn, QPoint(), QRegion(), {});
+    QRegion ink;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (shows(drawn.pixel(x, y))) ink += QRect(qFloor(x / ratio), qFloor(y / ratio), 1, 1);
+    return ink;
+}
+
+// What the text of `label`, drawn as the label draws it but without its
+// edges to cut it, shows outside the label, in the label's coordinates.
+QRegion cutOff(QLabel& label) {
+    constexpr int kAround = 32;
+    const qreal ratio = label.devicePixelRatioF();
+    QImage drawn((label.size() + QSize(2 * kAround, 2 * kAround)) * ratio,
+                 QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    painter.setFont(label.font());
+    painter.drawText(label.contentsRect().translated(kAround, kAround),
+                     int(label.alignment()) | Qt::TextDontClip, label.text());
+    painter.end();
+    const QRect inside(QPoint(kAround, kAround) * ratio, label.size() * ratio);
+    QRegion outside;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (shows(drawn.pixel(x, y)) && !inside.contains(x, y))
+                outside += QRect(qFloor(x / ratio) - kAround, qFloor(y / ratio) - kAround, 1, 1);
+    return outside;
+}
+
+// "rows 64 to 65, columns 96 to 98": where `region` lies.
+QString rowsAndColumns(const QRegion& region) {
+    const QRect r = region.boundingRect();
+    return QStringLiteral("rows %1 to %2, columns %3 to %4")
+        .arg(r.top())
+        .arg(r.bottom())
+        .arg(r.left())
+        .arg(r.right());
 }
 
 }  // namespace
@@ -123,7 +179,12 @@ void TestTForm1::bounds() {
             break;
         case Sizing::fitsText:
         case Sizing::fitsTextFromTheRight:
-            QCOMPARE(w->size(), w->sizeHint());
+            // As wide as its text; no higher than its line nor than
+            // designed, and lower where a taller line would reach into what
+            // stands below (its text whole all the same:
+            // boundsUnderEveryStyle).
+            QCOMPARE(w->width(), w->sizeHint().width());
+            QVERIFY(w->height() <= std::min(w->sizeHint().height(), stored.height()));
             break;
     }
     QVERIFY(w->isVisibleTo(&form));
@@ -497,7 +558,8 @@ void TestTForm1::boundsUnderEveryStyle_data() {
 
 // Whatever size a style would like its fields, selectors and buttons to
 // have, each keeps its designed bounds; no control covers another, the
-// names under the selectors included; and each selector shows "36" whole.
+// names under the selectors included, and no caption is cut; and each
+// selector shows "36" whole.
 void TestTForm1::boundsUnderEveryStyle() {
     QFETCH(QByteArray, style);
     if (!styleInstalled(style)) QSKIP(kStyleMissing);
@@ -523,19 +585,31 @@ void TestTForm1::boundsUnderEveryStyle() {
         }
     }
 
-    // Labels may touch each other by a row, as their fonts round; nothing
-    // else may touch anything.
+    // No control covers another. A label's box may, as the design's do
+    // (Label3's covers the selectors' first row) and as fonts round; what
+    // it draws lies whole inside it and clear of every other control and of
+    // what every other label draws.
     const auto all = controls(form);
+    QHash<QWidget*, QRegion> ink;
+    for (const auto& [name, w] : all) {
+        if (auto* label = qobject_cast<Label*>(w)) {
+            const QRegion cut = cutOff(*label);
+            QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 cut off at %2")
+                                                   .arg(QString::fromLatin1(name))
+                                                   .arg(rowsAndColumns(cut))));
+            ink.insert(w, inkOf(*label).translated(label->pos()));
+        }
+    }
     for (qsizetype i = 0; i < all.size(); ++i)
         for (qsizetype j = i + 1; j < all.size(); ++j) {
             const auto& [a, wa] = all[i];
             const auto& [b, wb] = all[j];
-            if (qobject_cast<Label*>(wa) && qobject_cast<Label*>(wb) && wa != form.Image1 &&
-                wb != form.Image1)
-                continue;
-            QVERIFY2(!wa->geometry().intersects(wb->geometry()),
-                     qPrintable(QStringLiteral("%1 covers %2")
-                                    .arg(QString::fromLatin1(a), QString::fromLatin1(b))));
+            const QRegion drawnA = ink.value(wa, QRegion(wa->geometry()));
+            const QRegion drawnB = ink.value(wb, QRegion(wb->geometry()));
+            QVERIFY2(!drawnA.intersects(drawnB),
+                     qPrintable(QStringLiteral("%1 covers %2 at %3")
+                                    .arg(QString::fromLatin1(a), QString::fromLatin1(b))
+                                    .arg(rowsAndColumns(drawnA & drawnB))));
         }
 
     // "36" whole: from its first character to its end the field does not
