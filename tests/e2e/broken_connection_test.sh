@@ -14,11 +14,7 @@ broken="Quorvane endet: Die Verbindung zur grafischen Oberfläche (X11) ist abge
 # expect_broken WHAT: the program ends within 10 s with status 1 and the
 # German line alone on standard error.
 expect_broken() {
-    local status=0
-    timeout 10 tail --pid="$pid" -f /dev/null || fail "still running 10 s after $1"
-    wait "$pid" || status=$?
-    pid=""
-    [ "$status" -eq 1 ] || fail "exit status $status after $1: $(cat "$scratch/stderr")"
+    expect_exit 1 "$1"
     [ "$(cat "$scratch/stderr")" = "$broken" ] ||
         fail "$1: on stderr '$(cat "$scratch/stderr")', not '$broken'"
 }

@@ -88,15 +88,20 @@ start_window_manager() {
     fail "openbox did not start: $(cat "$scratch/openbox.log"); Xvfb: $(cat "$scratch/xvfb.log")"
 }
 
-# expect_exit_0 WHAT: waits up to 10 s for the program to end after WHAT and
-# checks that it ended with status 0; a failure quotes what the program wrote
-# to $scratch/stderr, where the scripts send its error output.
-expect_exit_0() {
+# expect_exit STATUS WHAT: waits up to 10 s for the program to end after WHAT
+# and checks that it ended with STATUS; a failure quotes what the program
+# wrote to $scratch/stderr, where the scripts send its error output.
+expect_exit() {
     local status=0
-    timeout 10 tail --pid="$pid" -f /dev/null || fail "still running 10 s after $1"
+    timeout 10 tail --pid="$pid" -f /dev/null || fail "still running 10 s after $2"
     wait "$pid" || status=$?
     pid=""
-    [ "$status" -eq 0 ] || fail "exit status $status after $1: $(cat "$scratch/stderr")"
+    [ "$status" -eq "$1" ] || fail "exit status $status after $2: $(cat "$scratch/stderr")"
+}
+
+# expect_exit_0 WHAT: the same for status 0, how every ordinary end ends.
+expect_exit_0() {
+    expect_exit 0 "$1"
 }
 
 # launch_program PROGRAM: starts PROGRAM in the background as a terminal
