@@ -209,7 +209,7 @@ for locale in C C.UTF-8; do
         fail "man in $locale: $(cat "$scratch/man")"
     [ ! -s "$scratch/man" ] || fail "man --warnings in $locale: $(cat "$scratch/man")"
 done
-lintian --info --display-experimental --pedantic "$deb" >"$scratch/lintian" 2>"$scratch/lintian.err" ||
+lintian --display-info --display-experimental --pedantic "$deb" >"$scratch/lintian" 2>"$scratch/lintian.err" ||
     fail "lintian failed: $(cat "$scratch/lintian" "$scratch/lintian.err")"
 [ ! -s "$scratch/lintian" ] || fail "lintian: $(cat "$scratch/lintian")"
 
