@@ -228,15 +228,11 @@ appstreamcli validate --pedantic --no-net "$metainfo" >"$scratch/validate" 2>&1 
 said=$(grep -E '^[EWIP]: ' "$scratch/validate" |
     grep -vE '^(P: .*cid-contains-uppercase-letter|I: .*(unknown-tag developer|developer-name-tag-deprecated))' || true)
 [ -z "$said" ] || fail "appstreamcli validate --pedantic: $said"
-# GNOME Software finds the package of the installed program by the file
-# named as the component id in the menu entries' folder: a link to the entry
-# that the launchable names.
-app_id=$(sed -n 's/^ *<id>\(.*\)<\/id>$/\1/p' "$metainfo")
-launchable=$(sed -n 's/.*<launchable type="desktop-id">\(.*\)<\/launchable>.*/\1/p' "$metainfo")
-[ -n "$app_id" ] && [ -f "$root/usr/share/applications/$launchable" ] ||
-    fail "no component id, or no menu entry '$launchable' as the launchable names"
-[ "$(readlink "$root/usr/share/applications/$app_id")" = "$launchable" ] ||
-    fail "/usr/share/applications/$app_id is no link to $launchable: GNOME Software finds no package"
+# The software centres show the installed program with its package only
+# where the AppStream data names the package.
+pkgname=$(sed -n 's/^ *<pkgname>\(.*\)<\/pkgname>$/\1/p' "$metainfo")
+[ "$pkgname" = "$(dpkg-deb -f "$deb" Package)" ] ||
+    fail "the AppStream data names the package '$pkgname', not $(dpkg-deb -f "$deb" Package)"
 # The software centres' view of it, through this release's AppStream: the
 # developer named, and this release with its notes.
 appstreamcli convert --format=yaml "$metainfo" "$scratch/component.yml" >/dev/null ||
