@@ -1,8 +1,9 @@
 // Turns the program icon drawn as XPM into the files icon themes take, so
 // the installed icon is always the one compiled into the program: a PNG of
-// its pixels, or an SVG of them, one square each, for the theme's scalable
-// size, which stays as crisp as the drawing at every size.
-// Usage: xpm_to_icon INPUT.xpm OUTPUT.png|OUTPUT.svg
+// its pixels, each as a square of FACTOR by FACTOR pixels (1 by default), or
+// an SVG of them, one square each, for the theme's scalable size, which stays
+// as crisp as the drawing at every size.
+// Usage: xpm_to_icon INPUT.xpm OUTPUT.png [FACTOR] | xpm_to_icon INPUT.xpm OUTPUT.svg
 
 #include <QColor>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -49,19 +51,37 @@ bool writeSvg(const QImage& image, const QString& fileName) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fputs("usage: xpm_to_icon INPUT.xpm OUTPUT.png|OUTPUT.svg\n", stderr);
+    const char* const usage =
+        "usage: xpm_to_icon INPUT.xpm OUTPUT.png [FACTOR] | xpm_to_icon INPUT.xpm OUTPUT.svg\n";
+    if (argc != 3 && argc != 4) {
+        std::fputs(usage, stderr);
         return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[2]);
+    const bool svg = output.endsWith(QLatin1String(".svg"));
+    int factor = 1;
+    if (argc == 4) {
+        char* end = nullptr;
+        const long wanted = std::strtol(argv[3], &end, 10);
+        // No theme size is more than 16 times the drawing's.
+        if (svg || *end != '\0' || wanted < 1 || wanted > 16) {
+            std::fputs(usage, stderr);
+            return 2;
+        }
+        factor = static_cast<int>(wanted);
     }
     const QImage image(QString::fromLocal8Bit(argv[1]), "XPM");
     if (image.isNull()) {
         std::fprintf(stderr, "xpm_to_icon: cannot read %s\n", argv[1]);
         return 1;
     }
-    const QString output = QString::fromLocal8Bit(argv[2]);
-    const bool written = output.endsWith(QLatin1String(".svg"))
-                             ? writeSvg(image.convertToFormat(QImage::Format_ARGB32), output)
-                             : image.save(output, "PNG");
+    // Nearest-neighbour scaling by a whole factor repeats each pixel exactly,
+    // so the enlarged icon shows the drawing's own pixels, no blur.
+    const bool written =
+        svg ? writeSvg(image.convertToFormat(QImage::Format_ARGB32), output)
+            : image.convertToFormat(QImage::Format_ARGB32)
+                  .scaled(factor * image.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                  .save(output, "PNG");
     if (!written) {
         std::fprintf(stderr, "xpm_to_icon: cannot write %s\n", argv[2]);
         return 1;

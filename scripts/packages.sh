@@ -70,6 +70,9 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libgmp-dev clang libclang-rt-dev py
     # The real program in a virtual X server, and its package: binutils'
     # readelf, nm and objdump read its hardening from the program itself.
     xvfb xdotool xclip x11-utils desktop-file-utils appstream dpkg-dev binutils file
+    # The package as Debian's checker sees it, and its manual page as both of
+    # Debian's man readers do.
+    lintian mandoc man-db
     # The accessibility test: buses, AT-SPI from Python, and the gtk3 theme.
     at-spi2-core dbus-daemon dbus-bin python3-gi gir1.2-atspi-2.0 qt6-gtk-platformtheme gnome-themes-extra
     # The window under the Adwaita styles users of Qt programs choose.

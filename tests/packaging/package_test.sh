@@ -100,7 +100,7 @@ cmp "$deb" "$again" >"$scratch/cmp" ||
 # Qt's SVG image plugin, in either release's package, for the boxes' icons
 # under an SVG icon theme.
 recommends=$(dpkg-deb -f "$deb" Recommends)
-[ "$recommends" = "qt6-svg-plugins | libqt6svg6" ] ||
+[ "$recommends" = "qt6-svg-plugins | libqt6svg6 (<< 6.7.2-5~)" ] ||
     fail "Recommends is '$recommends', not Qt's SVG image plugin for the boxes' icons"
 
 # dpkg-shlibdeps names the packages installed here that hold the libraries the
@@ -145,22 +145,103 @@ changelog_date=$(zcat "$root/usr/share/doc/quorvane/changelog.gz" | sed -n 's/^ 
 expected=$(LC_ALL=C date -u -d "$released 12:00" '+%a, %d %b %Y %H:%M:%S +0000')
 [ "$changelog_date" = "$expected" ] ||
     fail "the changelog gives the date '$changelog_date', the AppStream data $released"
-page_date=$(zcat "$root/usr/share/man/man1/quorvane.1.gz" | sed -n 's/^\.TH [^"]*"\([^"]*\)".*/\1/p')
-expected=$(LC_ALL=C date -u -d "$released 12:00" '+%B %Y')
-[ "$page_date" = "$expected" ] ||
+# The manual page's date as year-month-day, the one form that both man and
+# mandoc read.
+page=$scratch/quorvane.1
+zcat "$root/usr/share/man/man1/quorvane.1.gz" >"$page"
+page_date=$(sed -n 's/^\.TH [^"]*"\([^"]*\)".*/\1/p' "$page")
+[ "$page_date" = "$released" ] ||
     fail "the manual page gives the date '$page_date', the AppStream data $released"
-for size in 16 32; do
-    grep -q "PNG image data, $size x $size" \
-        <<<"$(file "$root/usr/share/icons/hicolor/${size}x$size/apps/quorvane.png")" ||
+
+# The release notes, written once: the AppStream data's items are the
+# changelog's, each joined into one line.
+zcat "$root/usr/share/doc/quorvane/changelog.gz" |
+    awk '/^  \* / { if (item != "") print item; item = substr($0, 5); next }
+        /^    [^ ]/ { item = item " " substr($0, 5); next }
+        END { if (item != "") print item }' >"$scratch/changelog_notes"
+sed -n '/<release /,/<\/release>/s/^ *<li>\(.*\)<\/li>$/\1/p' \
+    "$root/usr/share/metainfo/io.github.quorvane.Quorvane.metainfo.xml" >"$scratch/appstream_notes"
+[ -s "$scratch/changelog_notes" ] || fail "no items in the changelog"
+diff "$scratch/changelog_notes" "$scratch/appstream_notes" >"$scratch/notes_diff" ||
+    fail "the AppStream release notes are not the changelog's: $(cat "$scratch/notes_diff")"
+
+# The icons at the theme's sizes: 16 and 32 are the two drawings as drawn,
+# the larger ones those drawings enlarged by a whole factor, pixel for pixel.
+icon() { echo "$root/usr/share/icons/hicolor/${1}x$1/apps/quorvane.png"; }
+for size in 16 32 48 64 128; do
+    grep -q "PNG image data, $size x $size" <<<"$(file "$(icon "$size")")" ||
         fail "the ${size}x$size icon is no ${size}x$size PNG"
 done
+for enlargement in 16:48:3 32:64:2 32:128:4; do
+    IFS=: read -r small big factor <<<"$enlargement"
+    python3 "$(dirname "$0")/check_icon_enlargement.py" "$(icon "$small")" "$(icon "$big")" "$factor" ||
+        fail "the ${big}x$big icon is not the ${small}x$small one enlarged $factor times"
+done
+
+# Stripped as Debian strips: no symbols, and none of the sections that only
+# name the tools that made the program; its build id stays.
 grep -q ', stripped' <<<"$(file "$root/usr/bin/quorvane")" || fail "the packaged program is not stripped"
+sections=$(readelf -SW "$root/usr/bin/quorvane")
+for section in .comment .note.gnu.gold-version; do
+    ! grep -qF " $section " <<<"$sections" || fail "the packaged program keeps its $section section"
+done
+grep -qF ' .note.gnu.build-id ' <<<"$sections" || fail "the packaged program lost its build id"
+
+# The control fields a Debian maintainer gives a calculator, and the home
+# page the AppStream data gives.
+section=$(dpkg-deb -f "$deb" Section)
+[ "$section" = math ] || fail "Section is '$section', not math"
+homepage=$(sed -n 's/.*<url type="homepage">\(.*\)<\/url>.*/\1/p' \
+    "$root/usr/share/metainfo/io.github.quorvane.Quorvane.metainfo.xml")
+[ -n "$homepage" ] || fail "no home page in the AppStream data"
+[ "$(dpkg-deb -f "$deb" Homepage)" = "$homepage" ] ||
+    fail "Homepage is '$(dpkg-deb -f "$deb" Homepage)', the AppStream data's $homepage"
+grep -qF "$homepage" "$page" || fail "the manual page names no address for faults, $homepage"
+for heading in 'REPORTING BUGS' 'SEE ALSO'; do
+    grep -qx "\.SH $heading" "$page" || fail "the manual page has no $heading"
+done
+
+# The manual page as both of Debian's readers see it, and the package as
+# lintian sees it: not a word at any level but the overrides in the package,
+# which are explained there. As root lintian warns on standard error only.
+mandoc -Tlint "$page" >"$scratch/mandoc" 2>&1 || fail "mandoc -Tlint: $(cat "$scratch/mandoc")"
+for locale in C C.UTF-8; do
+    LC_ALL=$locale MANWIDTH=80 man --warnings -l "$page" 2>"$scratch/man" >/dev/null ||
+        fail "man in $locale: $(cat "$scratch/man")"
+    [ ! -s "$scratch/man" ] || fail "man --warnings in $locale: $(cat "$scratch/man")"
+done
+lintian --display-info --display-experimental --pedantic "$deb" >"$scratch/lintian" 2>"$scratch/lintian.err" ||
+    fail "lintian failed: $(cat "$scratch/lintian" "$scratch/lintian.err")"
+[ ! -s "$scratch/lintian" ] || fail "lintian: $(cat "$scratch/lintian")"
 
 desktop-file-validate "$root/usr/share/applications/quorvane.desktop" ||
     fail "desktop-file-validate"
 # Validates the metainfo as "appstreamcli validate" does, and besides finds the
-# desktop entry its launchable names.
+# desktop entry its launchable names; then the metainfo alone at the
+# strictest level. What may be said there: the capitals in the component id,
+# which stays as software centres know it, and the one of the developer's two
+# forms that this release's AppStream does not take (Debian 12's knows only
+# the name, Debian 13's calls that form old).
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+metainfo=$root/usr/share/metainfo/io.github.quorvane.Quorvane.metainfo.xml
+appstreamcli validate --pedantic --no-net "$metainfo" >"$scratch/validate" 2>&1 ||
+    fail "appstreamcli validate --pedantic: $(cat "$scratch/validate")"
+said=$(grep -E '^[EWIP]: ' "$scratch/validate" |
+    grep -vE '^(P: .*cid-contains-uppercase-letter|I: .*(unknown-tag developer|developer-name-tag-deprecated))' || true)
+[ -z "$said" ] || fail "appstreamcli validate --pedantic: $said"
+# The software centres show the installed program with its package only
+# where the AppStream data names the package.
+pkgname=$(sed -n 's/^ *<pkgname>\(.*\)<\/pkgname>$/\1/p' "$metainfo")
+[ "$pkgname" = "$(dpkg-deb -f "$deb" Package)" ] ||
+    fail "the AppStream data names the package '$pkgname', not $(dpkg-deb -f "$deb" Package)"
+# The software centres' view of it, through this release's AppStream: the
+# developer named, and this release with its notes.
+appstreamcli convert --format=yaml "$metainfo" "$scratch/component.yml" >/dev/null ||
+    fail "appstreamcli convert"
+sed -n '/^Developer\(Name\)\{0,1\}:/,/^[A-Z]/p' "$scratch/component.yml" | grep -q ' C: [^ ]' ||
+    fail "this release's AppStream names no developer: $(cat "$scratch/component.yml")"
+sed -n '/^Releases:/,/^[A-Z]/p' "$scratch/component.yml" | grep -q '<li>' ||
+    fail "this release's AppStream reads no release notes: $(cat "$scratch/component.yml")"
 
 start_xvfb
 
