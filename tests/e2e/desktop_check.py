@@ -29,6 +29,8 @@ import sys
 import time
 import zlib
 
+# Nothing is written into the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
 from at_spi_check import applications_of, fail, fields_of, text  # noqa: E402
 
