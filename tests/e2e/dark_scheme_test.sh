@@ -6,11 +6,12 @@
 # the window shows, but gives a light palette: the window must turn dark all
 # the same, light again when the scheme goes back to the default, and dark
 # again after that, while the input field keeps its cream face. Alt+B then
-# ends the program with exit status 0. Qt before 6.5 reports no scheme: the
-# test skips there.
-# Usage: dark_scheme_test.sh PROGRAM WINDOW_COLOUR QT_VERSION
+# ends the program with exit status 0. In the same world, STYLES_TEST checks
+# the window under other styles and a change of style. Qt before 6.5 reports
+# no scheme: the test skips there.
+# Usage: dark_scheme_test.sh PROGRAM WINDOW_COLOUR STYLES_TEST QT_VERSION
 set -euo pipefail
-program=$1 window_colour=$2 qt_version=$3
+program=$1 window_colour=$2 styles_test=$3 qt_version=$4
 here=$(dirname "$0")
 if ! printf '6.5\n%s\n' "$qt_version" | sort -V -C; then
     echo "SKIP: Qt $qt_version reports no colour scheme; Qt does from 6.5 on"
@@ -82,4 +83,5 @@ expect_face "dark again"
 
 xdotool windowfocus --sync "$window" key alt+b
 expect_exit_0 "Alt+B under the dark scheme"
+"$styles_test" || fail "the window under other styles"
 echo "PASS: GNOME's Dark style darkens the window, and the default scheme makes it light again"

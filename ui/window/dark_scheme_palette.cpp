@@ -1,12 +1,10 @@
 #include "dark_scheme_palette.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleHints>
-#include <QWidget>
 
 #include <memory>
 
@@ -39,18 +37,8 @@ DarkSchemePalette::DarkSchemePalette(QObject* parent) : QObject(parent) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
             &DarkSchemePalette::follow);
-    // A new style tells only the widgets.
-    qApp->installEventFilter(this);
     follow();
 #endif
-}
-
-bool DarkSchemePalette::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::StyleChange && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow()) {
-        follow();
-    }
-    return false;
 }
 
 void DarkSchemePalette::follow() {

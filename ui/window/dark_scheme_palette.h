@@ -10,8 +10,9 @@
 // palette is the style's own for the dark scheme, or, where the style has
 // none, Fusion's. When the scheme is light again, the application takes the
 // palette it is given once more. Qt may learn the scheme only after the
-// window shows, when the desktop's portal answers; a change of the scheme or
-// of the style while the program runs is followed too. A palette that is
+// window shows, when the desktop's portal answers; a change of the scheme
+// while the program runs is followed too, and a new style keeps the palette
+// set here, as Qt keeps an application's own palette. A palette that is
 // dark already stays as it is, and so does every light scheme. Before Qt
 // 6.5, which reports no colour scheme, nothing changes.
 class DarkSchemePalette : public QObject {
@@ -20,8 +21,6 @@ class DarkSchemePalette : public QObject {
     // Follows the scheme from now on, for as long as it lives: as a child
     // of the application object, for the program's whole run.
     explicit DarkSchemePalette(QObject* parent);
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void follow();
