@@ -1,7 +1,7 @@
 // Run by dark_scheme_test.sh under GNOME's Dark style as the desktop's portal
-// tells it to the gtk3 platform theme, which gives a light palette: the
-// window, made as the program makes it, is dark under a style with a dark
-// palette of its own for the scheme (Fusion) and under one without
+// tells it to the gtk3 platform theme, which gives a light palette: with
+// DarkSchemePalette at work, the program's window is dark under a style with
+// a dark palette of its own for the scheme (Fusion) and under one without
 // (Windows), and stays dark when the style changes while it shows, its text
 // standing out from its surface.
 
@@ -13,11 +13,16 @@
 #include <QTest>
 
 #include "contrast.h"
+#include "dark_scheme_palette.h"
 #include "label.h"
 #include "program.h"
 #include "tform1.h"
 
 namespace {
+
+// How long a shown window may take to take its colours, in milliseconds:
+// they come with its first paint.
+constexpr int kWait = 2000;
 
 // The colour the window's free surface is painted in, below its last control.
 QColor surfaceOf(TForm1& window) {
@@ -53,7 +58,6 @@ void TestDarkSchemePalette::initTestCase() {
 #endif
     QVERIFY2(QGuiApplication::palette().color(QPalette::Window).lightness() >= 128,
              "the platform gives a dark palette itself: the program has nothing to do");
-    Program::setUpApplication();
 }
 
 void TestDarkSchemePalette::darkUnderEveryStyle_data() {
@@ -62,26 +66,34 @@ void TestDarkSchemePalette::darkUnderEveryStyle_data() {
     QTest::newRow("Windows, light in every scheme") << QStringLiteral("Windows");
 }
 
+// The program's start under `style`, with the platform's palette.
 void TestDarkSchemePalette::darkUnderEveryStyle() {
     QFETCH(QString, style);
     QApplication::setStyle(QStyleFactory::create(style));
+    QApplication::setPalette(QPalette());
+    const DarkSchemePalette dark(nullptr);
     Program program;
     program.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&program.window()));
-    QTRY_VERIFY2(showsDark(program.window()), qPrintable(surfaceOf(program.window()).name()));
+    QTRY_VERIFY2_WITH_TIMEOUT(showsDark(program.window()),
+                              qPrintable(surfaceOf(program.window()).name()), kWait);
 }
 
 void TestDarkSchemePalette::followsAStyleChangeWhileShowing() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QPalette());
+    const DarkSchemePalette dark(nullptr);
     Program program;
     program.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&program.window()));
-    QTRY_VERIFY(showsDark(program.window()));
+    QTRY_VERIFY_WITH_TIMEOUT(showsDark(program.window()), kWait);
     for (const char* style : {"Windows", "Fusion"}) {
         QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(style)));
-        QTRY_VERIFY2(showsDark(program.window()),
-                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(style),
-                                                             surfaceOf(program.window()).name())));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            showsDark(program.window()),
+            qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(style),
+                                                    surfaceOf(program.window()).name())),
+            kWait);
     }
 }
 
