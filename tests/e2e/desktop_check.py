@@ -40,8 +40,6 @@ WAIT_SECONDS = 20
 DESIGN = (451, 272)
 # The formula picture's control: its place and size in the window.
 IMAGE1 = (176, 16, 97, 73)
-# The drawings there are, by scale; the program shows the nearest.
-DRAWN_SCALES = {1: "", 1.25: "_1_25x", 1.5: "_1_5x", 1.75: "_1_75x", 2: "_2x", 3: "_3x"}
 
 
 def wait_until(what, probe):
@@ -148,10 +146,21 @@ class Image:
         )
 
 
-def ink_of_drawing(pictures, scale):
-    """The program's formula drawing for scale, as rows of booleans: True
-    where it has ink (black), False on its background."""
-    path = os.path.join(pictures, f"formula{DRAWN_SCALES[scale]}.xpm")
+def drawings(pictures):
+    """The formula's drawings in the folder, by the scale each is drawn for:
+    formula.xpm for 1, formula_1_5x.xpm for 1.5, formula_2x.xpm for 2."""
+    found = {}
+    for name in os.listdir(pictures):
+        match = re.fullmatch(r"formula(?:_(\d+)(?:_(\d+))?x)?\.xpm", name)
+        if match:
+            whole, part = match.group(1) or "1", match.group(2) or "0"
+            found[float(f"{whole}.{part}")] = os.path.join(pictures, name)
+    return found
+
+
+def ink_of_drawing(path):
+    """A drawing as rows of booleans: True where it has ink (black), False on
+    its background."""
     strings = re.findall(r'"([^"]*)"', open(path, encoding="ascii").read())
     width, height, colours, per_pixel = map(int, strings[0].split()[:4])
     ink = {}
@@ -467,7 +476,9 @@ def check_window(desktop, program, pictures, scale, scratch, shots, last, what):
         return (shot, origin) if origin else None
 
     shot, origin = wait_until(f"{what}: no window of the program on the screen", placed)
-    drawing = ink_of_drawing(pictures, min(DRAWN_SCALES, key=lambda s: (abs(s - scale), -s)))
+    # The program shows the nearest drawing; of two as near, the larger.
+    drawn = drawings(pictures)
+    drawing = ink_of_drawing(drawn[min(drawn, key=lambda s: (abs(s - scale), -s))])
     # The window may still be settling its scale: the picture must come right.
     deadline = time.monotonic() + WAIT_SECONDS
     while not (found := find_picture(shot, origin, scale, drawing, desktop.resamples(scale))):
