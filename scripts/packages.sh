@@ -86,5 +86,10 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libgmp-dev clang libclang-rt-dev py
 # Plasma's style and platform theme for Qt 6, under which the window's looks
 # are tested too: from Debian 13 on (Debian 12 has them for Qt 5 only).
 if [ "$(. /etc/os-release && echo "${VERSION_ID%%.*}")" -ge 13 ] 2>/dev/null; then
-    TEST_PACKAGES+=(kde-style-breeze plasma-integration)
+    TEST_PACKAGES+=(kde-style-breeze plasma-integration
+        # GNOME's Dark style as the desktop's portal tells it to Qt (6.5 on).
+        dconf-cli xdg-desktop-portal xdg-desktop-portal-gtk
+        # The compositors of GNOME and Plasma, and kscreen-doctor for
+        # Plasma's scale.
+        gnome-shell kwin-wayland libkscreen-bin)
 fi

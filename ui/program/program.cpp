@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "dark_scheme_palette.h"
 #include "edit_field.h"
 #include "edit_field_accessible.h"
 #include "glyph_button.h"
@@ -41,6 +42,7 @@ void Program::setUpApplication() {
         QCoreApplication::installTranslator(qtTexts);
     }
     EditFieldAccessible::install();
+    new DarkSchemePalette(qApp);
 }
 
 Program::Program(std::unique_ptr<AnnouncementPause> announcementPause)

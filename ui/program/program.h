@@ -29,7 +29,9 @@ class Program : public QObject {
   public:
     // What the application object carries for the desktop: its name, the
     // program icon "MAINICON" and the name of its desktop entry; Qt's own
-    // texts in German; and what it tells screen readers of the text fields.
+    // texts in German; what it tells screen readers of the text fields; and
+    // a dark palette where the desktop's scheme is dark and Qt's palette is
+    // light (DarkSchemePalette).
     static void setUpApplication();
 
     // A result is said to screen readers once `announcementPause` has passed

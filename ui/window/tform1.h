@@ -2,8 +2,9 @@
 
 // The window and its controls, this folder: TForm1, the widget classes of
 // its controls, the window as the conversion's view (FormView), the message
-// boxes it shows (showMessage), and what they ask the X display of its window
-// manager (WindowManager).
+// boxes it shows (showMessage), what they ask the X display of its window
+// manager (WindowManager), and the dark palette they take under a dark
+// scheme that Qt gives a light palette (DarkSchemePalette).
 //
 // The program's one window: its 21 controls at their fixed places, which
 // follow the right edge as the window grows wider, their texts and colours
