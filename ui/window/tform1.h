@@ -13,7 +13,8 @@
 // (doubleClicked()), and which mouse input comes too late to count
 // (StalePressFilter). The widget classes (EditField, SpinEdit, Label,
 // Picture, GlyphButton) give single controls the behaviour the conversion
-// relies on. The window knows nothing of the conversion: Program wires its
+// relies on, the fields and selectors with a frame of their own where the
+// style leaves it out (LowFrame) and zahl in upper case (UpperCaseValidator). The window knows nothing of the conversion: Program wires its
 // controls to the request, gives F1 the information box and installs the
 // text fields' accessible interface; FormView lets the core read and set the
 // controls.
