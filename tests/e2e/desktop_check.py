@@ -479,35 +479,42 @@ def check_window(desktop, program, pictures, scale, scratch, shots, last, what):
     # The program shows the nearest drawing; of two as near, the larger.
     drawn = drawings(pictures)
     drawing = ink_of_drawing(drawn[min(drawn, key=lambda s: (abs(s - scale), -s))])
-    # The window may still be settling its scale: the picture must come right.
+    # The window may still be settling its scale: the picture must come
+    # right. Qt may learn of the Dark style from the portal only after the
+    # window shows: the window must turn dark.
     deadline = time.monotonic() + WAIT_SECONDS
-    while not (found := find_picture(shot, origin, scale, drawing, desktop.resamples(scale))):
+    while True:
+        found = find_picture(shot, origin, scale, drawing, desktop.resamples(scale))
+        if found:
+            (x0, y0), colours = found
+            window_x = x0 - round(IMAGE1[0] * scale)
+            window_y = y0 - round(IMAGE1[1] * scale)
+            # Below the last control, the window's own surface.
+            ground = shot.at(window_x + round(4 * scale), window_y + round(266 * scale))
+            if lightness(ground) < 128:
+                break
         if time.monotonic() > deadline:
             if shots:
                 with open(os.path.join(shots, f"{desktop.name}-{scale:g}-failed.png"), "wb") as kept:
                     kept.write(shot.png())
-            fail(f"{what}: the formula on the screen is not the program's drawing for this scale "
-                 f"near {origin}")
+            if not found:
+                fail(f"{what}: the formula on the screen is not the program's drawing for this "
+                     f"scale near {origin}")
+            fail(f"{what}: the window is light ({ground}) under the Dark style")
         time.sleep(0.2)
         shot = desktop.screenshot(scratch)
         origin = find_window(shot, scale) or origin
-    (x0, y0), colours = found
     if len(colours) != 2:
         fail(f"{what}: the formula shows {len(colours)} colours, not ink and ground")
     if shots:
         with open(os.path.join(shots, f"{desktop.name}-{scale:g}.png"), "wb") as kept:
             kept.write(shot.png())
-    window_x = x0 - round(IMAGE1[0] * scale)
-    window_y = y0 - round(IMAGE1[1] * scale)
-    # Size: the window's surface, below the last control, reaches the designed
-    # bottom and right edges and not beyond: the pixel just inside is the
-    # window's colour, the one just outside is not.
-    ground = shot.at(window_x + round(4 * scale), window_y + round(266 * scale))
-    if lightness(ground) >= 128:
-        fail(f"{what}: the window is light ({ground}) under the Dark style")
     ink = max(colours, key=lightness)
     if lightness(ink) < 128:
         fail(f"{what}: the formula's ink {ink} is dark on the dark window")
+    # Size: the window's surface reaches the designed bottom and right edges
+    # and not beyond: the pixel just inside is the window's colour, the one
+    # just outside is not.
     inner_right = shot.at(window_x + math.floor(DESIGN[0] * scale) - 2, window_y + round(266 * scale))
     inner_bottom = shot.at(window_x + round(4 * scale), window_y + math.floor(DESIGN[1] * scale) - 2)
     if inner_right != ground or inner_bottom != ground:
