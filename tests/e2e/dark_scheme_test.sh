@@ -11,7 +11,7 @@
 # no scheme: the test skips there.
 # Usage: dark_scheme_test.sh PROGRAM WINDOW_COLOUR STYLES_TEST QT_VERSION
 set -euo pipefail
-program=$1 window_colour=$2 styles_test=$3 qt_version=$4
+program=$1 window_image=$2 styles_test=$3 qt_version=$4
 here=$(dirname "$0")
 if ! printf '6.5\n%s\n' "$qt_version" | sort -V -C; then
     echo "SKIP: Qt $qt_version reports no colour scheme; Qt does from 6.5 on"
@@ -47,7 +47,7 @@ launch_program "$program"
 # The colour at a spot of the client area: of the free surface below the
 # last control, and inside the input field zahl, right of its text.
 colour_at() {
-    "$window_colour" "$window" "$1" "$2"
+    "$window_image" "$window" "$1" "$2"
 }
 surface() {
     colour_at 2 268

@@ -31,8 +31,10 @@ import zlib
 
 # Nothing is written into the source tree.
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [os.path.join(here, "..", "a11y"), os.path.join(here, "..")]
 from at_spi_check import applications_of, fail, fields_of, text  # noqa: E402
+import png_pixels  # noqa: E402
 
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
@@ -67,48 +69,13 @@ class Image:
 
     @staticmethod
     def from_png(data):
-        if data[:8] != b"\x89PNG\r\n\x1a\n":
-            fail("a screenshot that is no PNG")
-        pos, idat, header = 8, b"", None
-        while pos < len(data):
-            (length,) = struct.unpack(">I", data[pos : pos + 4])
-            kind = data[pos + 4 : pos + 8]
-            body = data[pos + 8 : pos + 8 + length]
-            if kind == b"IHDR":
-                header = struct.unpack(">IIBBBBB", body)
-            elif kind == b"IDAT":
-                idat += body
-            pos += 12 + length
-        width, height, depth, colour_type, _, _, interlace = header
-        if depth != 8 or colour_type not in (2, 6) or interlace:
-            fail(f"a screenshot PNG of a kind not read here: {header}")
-        step = 3 if colour_type == 2 else 4
-        raw = zlib.decompress(idat)
-        stride = width * step
-        rows, previous = [], bytearray(stride)
-        for y in range(height):
-            start = y * (stride + 1)
-            kind, line = raw[start], bytearray(raw[start + 1 : start + 1 + stride])
-            for i in range(stride):
-                left = line[i - step] if i >= step else 0
-                up = previous[i]
-                corner = previous[i - step] if i >= step else 0
-                if kind == 1:
-                    line[i] = (line[i] + left) & 0xFF
-                elif kind == 2:
-                    line[i] = (line[i] + up) & 0xFF
-                elif kind == 3:
-                    line[i] = (line[i] + (left + up) // 2) & 0xFF
-                elif kind == 4:
-                    p = left + up - corner
-                    pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                    pred = left if pa <= pb and pa <= pc else (up if pb <= pc else corner)
-                    line[i] = (line[i] + pred) & 0xFF
-            rows.append(line)
-            previous = line
+        try:
+            width, height, channels, rows = png_pixels.decode(data)
+        except ValueError as error:
+            fail(f"a screenshot that is no PNG of a kind read here: {error}")
         rgb = bytearray()
         for line in rows:
-            if step == 3:
+            if channels == 3:
                 rgb += line
             else:
                 for x in range(width):

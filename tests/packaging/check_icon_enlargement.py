@@ -6,54 +6,26 @@ Usage: check_icon_enlargement.py SMALL.png BIG.png FACTOR
 Reads the 8-bit RGB and RGBA PNGs that Qt writes, with the standard library
 alone."""
 
-import struct
+import os
 import sys
-import zlib
+
+# Nothing is written into the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import png_pixels  # noqa: E402
 
 
 def read_png(path):
-    """Returns (width, height, rows), each row a list of pixels as tuples."""
+    """Returns (width, height, rows), each row a list of pixels as RGBA tuples."""
     with open(path, "rb") as file:
         data = file.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        sys.exit(f"{path}: no PNG")
-    position, header, compressed = 8, None, b""
-    while position < len(data):
-        length, kind = struct.unpack(">I4s", data[position:position + 8])
-        body = data[position + 8:position + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            compressed += body
-        position += 12 + length
-    width, height, depth, colour, _, _, interlace = header
-    channels = {2: 3, 6: 4}.get(colour)
-    if depth != 8 or channels is None or interlace:
-        sys.exit(f"{path}: PNG of depth {depth}, colour type {colour}, interlace {interlace}")
-    raw = zlib.decompress(compressed)
-    stride = width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        start = y * (stride + 1)
-        method, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up = previous[i]
-            upper_left = previous[i - channels] if i >= channels else 0
-            if method == 1:
-                line[i] = (line[i] + left) & 0xFF
-            elif method == 2:
-                line[i] = (line[i] + up) & 0xFF
-            elif method == 3:
-                line[i] = (line[i] + (left + up) // 2) & 0xFF
-            elif method == 4:
-                estimate = left + up - upper_left
-                distances = (abs(estimate - left), abs(estimate - up), abs(estimate - upper_left))
-                nearest = (left, up, upper_left)[distances.index(min(distances))]
-                line[i] = (line[i] + nearest) & 0xFF
-        rows.append([tuple(line[x * channels:(x + 1) * channels]) + ((255,) if channels == 3 else ())
-                     for x in range(width)])
-        previous = line
+    try:
+        width, height, channels, lines = png_pixels.decode(data)
+    except ValueError as error:
+        sys.exit(f"{path}: {error}")
+    opaque = (255,) if channels == 3 else ()
+    rows = [[tuple(line[x * channels:(x + 1) * channels]) + opaque for x in range(width)]
+            for line in lines]
     return width, height, rows
 
 
